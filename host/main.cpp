@@ -1,0 +1,147 @@
+// The show's host: one X11 window with a GL 3.3 core context, the frame loop
+// with its clock and controls, and the tear-down.
+#include "audio.h"
+#include "render.h"
+#include "show.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <GL/glx.h>
+
+#include <cstdio>
+#include <cstring>
+
+typedef GLXContext (*CreateContextAttribsProc)(Display*, GLXFBConfig, GLXContext, Bool, const int*);
+
+static const long event_mask = KeyPressMask | ButtonPressMask | StructureNotifyMask | FocusChangeMask;
+
+// Start-up failures the show cannot run without: one line, non-zero exit.
+static int fail(const char* what) {
+    std::fprintf(stderr, "64k: %s\n", what);
+    return 1;
+}
+
+static void request_fullscreen(Display* dpy, Window root, Window win) {
+    XEvent ev;
+    std::memset(&ev, 0, sizeof ev);
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = win;
+    ev.xclient.message_type = XInternAtom(dpy, "_NET_WM_STATE", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = 1;   // add the state
+    ev.xclient.data.l[1] = static_cast<long>(XInternAtom(dpy, "_NET_WM_STATE_FULLSCREEN", False));
+    XSendEvent(dpy, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+}
+
+static float wall_seconds(const timeval& start) {
+    timeval now;
+    gettimeofday(&now, nullptr);
+    return wall_seconds_between(start, now);
+}
+
+int main(int argc, char** argv) {
+    Display* dpy = XOpenDisplay(nullptr);
+    if (!dpy) return fail("cannot open the X display (is DISPLAY set?)");
+    int screen = DefaultScreen(dpy);
+    Window root = RootWindow(dpy, screen);
+
+    static const int fb_attributes[] = {
+        GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE, GLX_RGBA_BIT,
+        GLX_DOUBLEBUFFER, True, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8,
+        GLX_DEPTH_SIZE, 24, None};
+    int count = 0;
+    GLXFBConfig* configs = glXChooseFBConfig(dpy, screen, fb_attributes, &count);
+    if (!configs || count < 1) return fail("no GLX framebuffer configuration with 8-bit RGB and 24-bit depth");
+    GLXFBConfig config = configs[0];
+    XVisualInfo* visual = glXGetVisualFromFBConfig(dpy, config);
+    if (!visual) return fail("the GLX framebuffer configuration has no X visual");
+    Colormap colormap = XCreateColormap(dpy, root, visual->visual, AllocNone);
+
+    bool windowed = windowed_from_args(argc, argv);
+    int width = windowed ? windowed_width : DisplayWidth(dpy, screen);
+    int height = windowed ? windowed_height : DisplayHeight(dpy, screen);
+
+    XSetWindowAttributes wa;
+    std::memset(&wa, 0, sizeof wa);
+    wa.colormap = colormap;
+    wa.event_mask = event_mask;
+    Window win = XCreateWindow(dpy, root, 0, 0, width, height, 0, visual->depth, InputOutput,
+                               visual->visual, CWColormap | CWEventMask, &wa);
+    XStoreName(dpy, win, "64k");
+    Atom delete_atom = XInternAtom(dpy, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(dpy, win, &delete_atom, 1);
+    XMapRaised(dpy, win);
+    for (XEvent ev;;) {   // wait for the map; whatever came before is dropped
+        XNextEvent(dpy, &ev);
+        if (ev.type == MapNotify) break;
+    }
+    XSelectInput(dpy, win, event_mask);
+    if (!windowed) request_fullscreen(dpy, root, win);
+
+    auto create_context = reinterpret_cast<CreateContextAttribsProc>(
+        glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCreateContextAttribsARB")));
+    if (!create_context) return fail("the GL driver has no glXCreateContextAttribsARB");
+    static const int context_attributes[] = {
+        GLX_CONTEXT_MAJOR_VERSION_ARB, 3, GLX_CONTEXT_MINOR_VERSION_ARB, 3,
+        GLX_CONTEXT_PROFILE_MASK_ARB, GLX_CONTEXT_CORE_PROFILE_BIT_ARB, None};
+    GLXContext context = create_context(dpy, config, nullptr, True, context_attributes);
+    if (!context) return fail("cannot create an OpenGL 3.3 core context");
+    if (!glXMakeCurrent(dpy, win, context)) return fail("cannot make the OpenGL context current");
+
+    ShowGl show;
+    if (const char* missing = load_gl_api(show.gl, reinterpret_cast<GlProcLoader>(&glXGetProcAddressARB))) {
+        std::fprintf(stderr, "64k: the GL driver lacks %s\n", missing);
+        return 1;
+    }
+    init_show_gl(show, width, height);
+
+    KeyPosition keys[key_count];
+    for (int k = 0; k < key_count; ++k) keys[k] = key_position(XKeysymToKeycode(dpy, key_syms[k]));
+    Keymap keymap{}, previous_keymap{};
+    start_audio_thread();
+    timeval start_time;
+    gettimeofday(&start_time, nullptr);
+    float visual_time_offset = 0.0f;
+
+    for (bool running = true; running;) {
+        while (running && XPending(dpy)) {
+            XEvent ev;
+            XNextEvent(dpy, &ev);
+            if (ev.type == KeyPress) {
+                KeySym sym = XLookupKeysym(&ev.xkey, 0);
+                if (sym == key_syms[key_escape] || sym == key_syms[key_q]) running = false;
+            } else if (ev.type == ButtonPress) {
+                running = false;
+            } else if (ev.type == ClientMessage) {
+                if (static_cast<Atom>(ev.xclient.data.l[0]) == delete_atom) running = false;
+            }
+        }
+        if (!running) break;
+
+        XQueryKeymap(dpy, reinterpret_cast<char*>(keymap.data()));
+        KeyInput input;
+        input.escape_held = key_held(keymap, keys[key_escape]);
+        input.q_held = key_held(keymap, keys[key_q]);
+        input.n_edge = key_edge(keymap, previous_keymap, keys[key_n]);
+        input.y_edge = key_edge(keymap, previous_keymap, keys[key_y]);
+        input.return_edge = key_edge(keymap, previous_keymap, keys[key_return]);
+        input.space_edge = key_edge(keymap, previous_keymap, keys[key_space]);
+        ClockReading clock{audio_clock.load(std::memory_order_relaxed), wall_seconds(start_time)};
+        ControlResult r = apply_controls(input, clock, visual_time_offset);
+        if (r.quit) break;
+        visual_time_offset = r.visual_time_offset;
+        if (r.audio_offset_changed) audio_time_offset.store(r.audio_time_offset, std::memory_order_relaxed);
+        previous_keymap = keymap;
+
+        ClockReading now{audio_clock.load(std::memory_order_relaxed), wall_seconds(start_time)};
+        float t = clock_seconds(now) + visual_time_offset;
+        draw_frame(show, t, beat_pulse(t));
+        glXSwapBuffers(dpy, win);
+    }
+
+    glXMakeCurrent(dpy, None, nullptr);
+    glXDestroyContext(dpy, context);
+    XDestroyWindow(dpy, win);
+    XCloseDisplay(dpy);
+    return 0;
+}

@@ -1,0 +1,57 @@
+// The 3x5 bitmap font. A glyph is 15 bits, row 0 (top) in the highest triple,
+// the left column the highest bit of its triple: in base 2 a code reads like
+// the picture. 0 is the blank. Z shares I's shape, 0 is O and 5 is S.
+const int G_A = 11245, G_B = 27566, G_C = 31015, G_D = 27502, G_E = 31143;
+const int G_F = 31140, G_G = 31087, G_H = 23533, G_I = 29847, G_J = 12878;
+const int G_K = 23861, G_L = 18727, G_M = 24557, G_N = 24573, G_O = 31599;
+const int G_P = 31716, G_Q = 31605, G_R = 31661, G_S = 31183, G_T = 29842;
+const int G_U = 23407, G_V = 23370, G_W = 23423, G_X = 23213, G_Y = 23186;
+const int G_Z = 29847;
+const int G_QM = 29314, G_SL = 4772, G_DOT = 2;
+const int D_0 = 31599, D_1 = 11415, D_2 = 29671, D_3 = 29647, D_4 = 23497;
+const int D_5 = 31183, D_6 = 31215, D_7 = 29266, D_8 = 31727, D_9 = 31695;
+
+int digitG(int d) {
+    if (d == 0) return D_0;
+    if (d == 1) return D_1;
+    if (d == 2) return D_2;
+    if (d == 3) return D_3;
+    if (d == 4) return D_4;
+    if (d == 5) return D_5;
+    if (d == 6) return D_6;
+    if (d == 7) return D_7;
+    if (d == 8) return D_8;
+    return D_9;
+}
+
+// 1 when fc is a lit pixel of glyph g drawn in the cellW x cellH cell whose
+// bottom-left corner is (x0, y0); the glyph fills the left three quarters.
+float charPixel(vec2 fc, float x0, float y0, float cellW, float cellH, int g) {
+    if (g == 0) return 0.0;
+    if (fc.x < x0 || fc.x >= x0 + cellW || fc.y < y0 || fc.y >= y0 + cellH) return 0.0;
+    float ux = (fc.x - x0) / cellW;
+    if (ux >= 0.75) return 0.0;
+    int cx = int(ux * 4.0);
+    int cy = 4 - int((fc.y - y0) / cellH * 5.0);
+    if (cx < 0 || cx > 2 || cy < 0 || cy > 4) return 0.0;
+    int bit = (4 - cy) * 3 + (2 - cx);
+    return float((g >> bit) & 1);
+}
+
+// Slot of the n-cell row (cells w x h, left edge xs, bottom edge ys) under
+// fc, or -1 outside it. Pixels up to a cell left of xs truncate to slot 0,
+// where charPixel's bounds test rejects them.
+int rowSlot(vec2 fc, float xs, float ys, float w, float h, int n) {
+    int ci = int((fc.x - xs) / w);
+    return (ci < 0 || ci >= n) ? -1 : ci;
+}
+
+// Text rows. S is a string literal in the shader sources ("GAME OVER"),
+// which the build turns into its glyph array, or any int[n](...) of glyph
+// codes. The row is anchored at x with the fraction ax of its width to the
+// left (0 left edge, 0.5 centred, 1 right edge); a lit pixel moves col
+// towards colour c by the opacity a. Pixels outside the row's band pay one
+// comparison. Statement macros: use them as a whole statement.
+#define TEXT_ROW(col, S, fc, x, ax, ys, w, h, c, a) if ((fc).y >= (ys) && (fc).y < (ys) + (h)) { int s_[] = S; float xs_ = (x) - (ax) * float(s_.length()) * (w); int i_ = rowSlot(fc, xs_, ys, w, h, s_.length()); if (i_ >= 0) col += ((c) - col) * ((a) * charPixel(fc, xs_ + float(i_) * (w), ys, w, h, s_[i_])); }
+// The usual row: centred in the window, cell width 0.8 h, opaque.
+#define TEXT_CENTRED(col, S, fc, ys, h, c) TEXT_ROW(col, S, fc, 0.5 * R.x, 0.5, ys, 0.8 * (h), h, c, 1.0)

@@ -1,0 +1,119 @@
+#include "offscreen.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct FboApi {
+    PFNGLGENFRAMEBUFFERSPROC glGenFramebuffers;
+    PFNGLBINDFRAMEBUFFERPROC glBindFramebuffer;
+    PFNGLGENRENDERBUFFERSPROC glGenRenderbuffers;
+    PFNGLBINDRENDERBUFFERPROC glBindRenderbuffer;
+    PFNGLRENDERBUFFERSTORAGEPROC glRenderbufferStorage;
+    PFNGLFRAMEBUFFERRENDERBUFFERPROC glFramebufferRenderbuffer;
+    PFNGLDELETERENDERBUFFERSPROC glDeleteRenderbuffers;
+};
+FboApi fbo;
+
+template <typename F>
+bool load(F& f, const char* name) {
+    f = reinterpret_cast<F>(eglGetProcAddress(name));
+    return f != nullptr;
+}
+
+bool fail(std::string* error, const std::string& what) {
+    if (error) *error = what;
+    return false;
+}
+
+}  // namespace
+
+Rgb Frame::at(int x, int y) const {
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return {p[0], p[1], p[2]};
+}
+
+bool offscreen_open(Offscreen& o, int width, int height, std::string* error,
+                    const char* scene_fragment) {
+    auto get_platform_display =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (!get_platform_display) return fail(error, "EGL lacks eglGetPlatformDisplayEXT");
+    EGLDisplay dpy = get_platform_display(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (dpy == EGL_NO_DISPLAY || !eglInitialize(dpy, nullptr, nullptr))
+        return fail(error, "cannot open a surfaceless EGL display");
+    if (!eglBindAPI(EGL_OPENGL_API)) return fail(error, "EGL cannot bind desktop OpenGL");
+    const EGLint config_attributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
+                                        EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
+    EGLConfig config;
+    EGLint count = 0;
+    if (!eglChooseConfig(dpy, config_attributes, &config, 1, &count) || count < 1)
+        return fail(error, "no EGL configuration for desktop OpenGL");
+    const EGLint context_attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
+                                         EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                         EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+    EGLContext ctx = eglCreateContext(dpy, config, EGL_NO_CONTEXT, context_attributes);
+    if (ctx == EGL_NO_CONTEXT) return fail(error, "cannot create an OpenGL 3.3 core context");
+    if (!eglMakeCurrent(dpy, EGL_NO_SURFACE, EGL_NO_SURFACE, ctx))
+        return fail(error, "cannot make the context current without a surface");
+    o.display = dpy;
+    o.context = ctx;
+
+    if (const char* missing = load_gl_api(o.show.gl, reinterpret_cast<GlProcLoader>(&eglGetProcAddress)))
+        return fail(error, std::string("the GL driver lacks ") + missing);
+    if (!load(fbo.glGenFramebuffers, "glGenFramebuffers") || !load(fbo.glBindFramebuffer, "glBindFramebuffer") ||
+        !load(fbo.glGenRenderbuffers, "glGenRenderbuffers") || !load(fbo.glBindRenderbuffer, "glBindRenderbuffer") ||
+        !load(fbo.glRenderbufferStorage, "glRenderbufferStorage") ||
+        !load(fbo.glFramebufferRenderbuffer, "glFramebufferRenderbuffer") ||
+        !load(fbo.glDeleteRenderbuffers, "glDeleteRenderbuffers"))
+        return fail(error, "the GL driver lacks framebuffer objects");
+    fbo.glGenFramebuffers(1, &o.framebuffer);
+    fbo.glBindFramebuffer(GL_FRAMEBUFFER, o.framebuffer);
+    offscreen_resize(o, width, height);
+
+    auto start = std::chrono::steady_clock::now();
+    bool ok = init_show_gl(o.show, width, height, scene_fragment);
+    glFinish();
+    o.compile_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!ok) return fail(error, "a shader failed to compile");
+    return true;
+}
+
+void offscreen_resize(Offscreen& o, int width, int height) {
+    if (o.colour) fbo.glDeleteRenderbuffers(1, &o.colour);
+    if (o.depth) fbo.glDeleteRenderbuffers(1, &o.depth);
+    fbo.glGenRenderbuffers(1, &o.colour);
+    fbo.glBindRenderbuffer(GL_RENDERBUFFER, o.colour);
+    fbo.glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    fbo.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, o.colour);
+    fbo.glGenRenderbuffers(1, &o.depth);
+    fbo.glBindRenderbuffer(GL_RENDERBUFFER, o.depth);
+    fbo.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    fbo.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, o.depth);
+    o.show.width = width;
+    o.show.height = height;
+    glViewport(0, 0, width, height);
+}
+
+Frame offscreen_render(Offscreen& o, float t, float b) {
+    draw_frame(o.show, t, b);
+    Frame f;
+    f.width = o.show.width;
+    f.height = o.show.height;
+    f.rgba.resize(static_cast<size_t>(f.width) * f.height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, f.width, f.height, GL_RGBA, GL_UNSIGNED_BYTE, f.rgba.data());
+    return f;
+}
+
+void offscreen_close(Offscreen& o) {
+    if (!o.display) return;
+    eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(o.display, o.context);
+    eglTerminate(o.display);
+    o.display = nullptr;
+}
