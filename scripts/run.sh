@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds the show and runs it: fullscreen, or 1280x720 with the argument w.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh >/dev/null
+exec build/host/64k "$@"

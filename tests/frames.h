@@ -1,0 +1,57 @@
+// Shared rig of the shader tests: one offscreen context and one compile of
+// the scene program per test program, frames rendered at chosen show times.
+#pragma once
+#include "offscreen.h"
+#include "show.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+inline Offscreen& shared_offscreen() {
+    static Offscreen o;
+    static bool opened = [] {
+        std::string error;
+        if (!offscreen_open(o, 1280, 720, &error)) {
+            std::fprintf(stderr, "offscreen renderer: %s\n", error.c_str());
+            std::abort();
+        }
+        return true;
+    }();
+    (void)opened;
+    return o;
+}
+
+// The frame of show time t in a width x height window; the beat pulse is the
+// host's own unless b is given.
+inline Frame render_at(float t, int width = 1280, int height = 720, float b = -1.0f) {
+    Offscreen& o = shared_offscreen();
+    if (o.show.width != width || o.show.height != height) offscreen_resize(o, width, height);
+    return offscreen_render(o, t, b < 0.0f ? beat_pulse(t) : b);
+}
+
+// Writes the frame where a developer can look at it when FRAMES_DIR is set.
+inline void keep_frame(const Frame& f, const std::string& name) {
+    if (const char* dir = std::getenv("FRAMES_DIR")) write_png(std::string(dir) + "/" + name + ".png", f);
+}
+
+// Colour of pixel (x, y) (bottom-left origin) within tol of the 0..1 colour.
+inline ::testing::AssertionResult colour_near(const Frame& f, int x, int y, float r, float g, float b,
+                                              int tol = 2) {
+    Rgb p = f.at(x, y);
+    int er = static_cast<int>(r * 255.0f + 0.5f), eg = static_cast<int>(g * 255.0f + 0.5f),
+        eb = static_cast<int>(b * 255.0f + 0.5f);
+    er = er < 0 ? 0 : (er > 255 ? 255 : er);
+    eg = eg < 0 ? 0 : (eg > 255 ? 255 : eg);
+    eb = eb < 0 ? 0 : (eb > 255 ? 255 : eb);
+    if (std::abs(p.r - er) <= tol && std::abs(p.g - eg) <= tol && std::abs(p.b - eb) <= tol)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is (" << p.r << "," << p.g << ","
+                                         << p.b << "), expected about (" << er << "," << eg << "," << eb << ")";
+}
+
+inline bool same_pixel(const Frame& f, int x, int y, const Frame& g, int gx, int gy, int tol = 1) {
+    Rgb a = f.at(x, y), b = g.at(gx, gy);
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
