@@ -1,0 +1,4 @@
+// Not built yet: plain paper in its slot.
+vec3 scene_finale(vec2 uv, float t) {
+    return PAPER;
+}
