@@ -2,12 +2,15 @@
 // the scene program per test program, frames rendered at chosen show times.
 #pragma once
 #include "offscreen.h"
+#include "shader_sources.h"
 #include "show.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 inline Offscreen& shared_offscreen() {
     static Offscreen o;
@@ -54,4 +57,33 @@ inline ::testing::AssertionResult colour_near(const Frame& f, int x, int y, floa
 inline bool same_pixel(const Frame& f, int x, int y, const Frame& g, int gx, int gy, int tol = 1) {
     Rgb a = f.at(x, y), b = g.at(gx, gy);
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+// The scene shader with the director's main() renamed, followed by main_src:
+// a test shader that can call any function of the show's shader directly.
+inline std::string shader_with_main(const std::string& main_src) {
+    std::string s = scene_fragment_source;
+    size_t at = s.rfind("void main()");
+    s.replace(at, 11, "void director_main()");
+    return s + "\n" + main_src;
+}
+
+// Renders one frame of a test shader built by shader_with_main (compiled
+// once per distinct source).
+inline Frame render_custom(const std::string& source, float t, int width, int height, float b = 0.0f) {
+    static std::vector<std::pair<std::string, Offscreen*>> opened;
+    Offscreen* o = nullptr;
+    for (auto& [src, off] : opened)
+        if (src == source) o = off;
+    if (!o) {
+        o = new Offscreen;
+        std::string error;
+        if (!offscreen_open(*o, width, height, &error, source.c_str())) {
+            std::fprintf(stderr, "test shader: %s\n", error.c_str());
+            std::abort();
+        }
+        opened.emplace_back(source, o);
+    }
+    if (o->show.width != width || o->show.height != height) offscreen_resize(*o, width, height);
+    return offscreen_render(*o, t, b);
 }

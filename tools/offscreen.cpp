@@ -84,6 +84,7 @@ bool offscreen_open(Offscreen& o, int width, int height, std::string* error,
 }
 
 void offscreen_resize(Offscreen& o, int width, int height) {
+    eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, o.context);
     if (o.colour) fbo.glDeleteRenderbuffers(1, &o.colour);
     if (o.depth) fbo.glDeleteRenderbuffers(1, &o.depth);
     fbo.glGenRenderbuffers(1, &o.colour);
@@ -100,6 +101,7 @@ void offscreen_resize(Offscreen& o, int width, int height) {
 }
 
 Frame offscreen_render(Offscreen& o, float t, float b) {
+    eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, o.context);   // several may be open
     draw_frame(o.show, t, b);
     Frame f;
     f.width = o.show.width;
