@@ -1,0 +1,207 @@
+// Lettering and act one's timeline, checked on rendered frames: the font,
+// the title cards, the credits card, the crossfades, finishing passes and HUD.
+#include "frames.h"
+
+#include <cmath>
+#include <regex>
+
+namespace {
+
+struct Vec3 {
+    float r, g, b;
+};
+const Vec3 card_paper{0.96f, 0.93f, 0.85f}, card_ink{0.08f, 0.05f, 0.08f};
+const Vec3 paper{0.933f, 0.925f, 0.965f}, ink{0.08f, 0.05f, 0.15f};
+const Vec3 plum{0.35f, 0.15f, 0.35f}, gold{1.0f, 0.85f, 0.35f};
+
+// An independent copy of the font for the expected pictures.
+int glyph(char c) {
+    static const int letters[26] = {11245, 27566, 31015, 27502, 31143, 31140, 31087, 23533, 29847,
+                                    12878, 23861, 18727, 24557, 24573, 31599, 31716, 31605, 31661,
+                                    31183, 29842, 23407, 23370, 23423, 23213, 23186, 29847};
+    static const int digits[10] = {31599, 11415, 29671, 29647, 23497, 31183, 31215, 29266, 31727, 31695};
+    if (c >= 'A' && c <= 'Z') return letters[c - 'A'];
+    if (c >= '0' && c <= '9') return digits[c - '0'];
+    if (c == '.') return 2;
+    return 0;
+}
+
+// Is pixel (x, y) a lit pixel of the row `text` with cells w x h at (xs, ys)?
+bool row_lit(const std::string& text, float xs, float ys, float w, float h, int x, int y) {
+    float fx = x + 0.5f, fy = y + 0.5f;
+    if (fy < ys || fy >= ys + h) return false;
+    int ci = static_cast<int>((fx - xs) / w);
+    if (fx < xs || ci >= static_cast<int>(text.size())) return false;
+    float ux = (fx - xs - ci * w) / w;
+    if (ux >= 0.75f) return false;
+    int cx = static_cast<int>(ux * 4), cy = 4 - static_cast<int>((fy - ys) / h * 5);
+    return (glyph(text[ci]) >> ((4 - cy) * 3 + (2 - cx))) & 1;
+}
+
+float length_uv(int x, int y, int w, int h, float b) {
+    float ux = (x + 0.5f - 0.5f * w) / h * (1 - 0.04f * b), uy = (y + 0.5f - 0.5f * h) / h * (1 - 0.04f * b);
+    return std::sqrt(ux * ux + uy * uy);
+}
+
+::testing::AssertionResult near(const Frame& f, int x, int y, Vec3 c, int tol = 2) {
+    return colour_near(f, x, y, c.r, c.g, c.b, tol);
+}
+
+Vec3 scale(Vec3 c, float k) { return {c.r * k, c.g * k, c.b * k}; }
+Vec3 mixv(Vec3 a, Vec3 b, float k) { return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k}; }
+
+// Compares every pixel of a HUD row's box with the row's expected lettering:
+// lit pixels are 90% of the text colour over whatever lies beneath.
+void expect_hud_row(const Frame& f, const std::string& text, float xs, float ys, Vec3 txt, const char* what) {
+    int wrong = 0;
+    for (int y = static_cast<int>(ys); y < ys + 12; ++y)
+        for (int x = static_cast<int>(xs); x < xs + 10 * text.size(); ++x) {
+            Rgb p = f.at(x, y);
+            int d = std::max({std::abs(p.r - int(txt.r * 255)), std::abs(p.g - int(txt.g * 255)),
+                              std::abs(p.b - int(txt.b * 255))});
+            bool looks_lit = d <= 28;
+            if (looks_lit != row_lit(text, xs, ys, 10, 12, x, y)) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0) << what << ": \"" << text << "\"";
+}
+
+}  // namespace
+
+TEST(Font, CharPixelCellRules) {
+    // G_A and G_DOT in 100x125 cells whose corners sit on pixel centres, so
+    // that the boundary rules are visible.
+    std::string src = shader_with_main(R"(
+        void main() {
+            vec2 fc = gl_FragCoord.xy;
+            float a = charPixel(fc, 0.5, 0.5, 100.0, 125.0, G_A);
+            float dot = charPixel(fc, 150.5, 0.5, 100.0, 125.0, G_DOT);
+            float blank = charPixel(fc, 300.5, 0.5, 100.0, 125.0, 0);
+            fragColor = vec4(a, dot, blank + float(digitG(9) == D_9 && digitG(-1) == D_9 && digitG(12) == D_9), 1.0);
+        })");
+    Frame f = render_custom(src, 0.0f, 420, 130);
+    EXPECT_EQ(f.at(12, 112).r, 0);     // top row, left column of A: off
+    EXPECT_EQ(f.at(37, 112).r, 255);   // top row, middle column: on
+    EXPECT_EQ(f.at(87, 62).r, 0);      // spacing quarter
+    EXPECT_EQ(f.at(0, 0).r, 255);      // the left and bottom boundaries belong to the cell
+    EXPECT_EQ(f.at(100, 50).r, 0);     // the right boundary does not
+    EXPECT_EQ(f.at(0, 125).r, 0);      // nor the top one
+    int dots = 0;
+    for (int y = 0; y < 130; ++y)
+        for (int x = 140; x < 270; ++x) dots += f.at(x, y).g == 255;
+    EXPECT_EQ(dots, 25 * 25);                      // one glyph pixel of 25 x 25
+    EXPECT_EQ(f.at(150 + 37, 12).g, 255);          // middle column, bottom fifth
+    EXPECT_EQ(f.at(350, 60).b, 255);               // blank draws nothing; digitG's fallback is 9
+}
+
+TEST(Cards, RowsSpanTheirBoxesAndFade) {
+    struct Row { float t; std::string text; float xs, ys, h; } rows[] = {
+        {1.0f, "TARVOLEN", 224, 295, 130}, {3.0f, "IN QB71 VISION", 136, 315, 90},
+        {6.0f, "ZEPHOL DRAV 64K", 100, 315, 90}};
+    for (const Row& r : rows) {
+        Frame f = render_at(r.t);
+        keep_frame(f, "card_" + std::to_string(r.t));
+        int wrong = 0;
+        for (int y = 200; y < 520; y += 1)
+            for (int x = 0; x < 1280; x += 3) {
+                bool lit = row_lit(r.text, r.xs, r.ys, 0.8f * r.h, r.h, x, y);
+                if (!near(f, x, y, lit ? card_ink : card_paper, 5)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << r.text;
+    }
+    Frame card0 = render_at(1.0f), card2 = render_at(6.0f);
+    EXPECT_TRUE(near(card0, 224, 424, card_ink));     // top-left of the T
+    EXPECT_TRUE(near(card0, 223, 424, card_paper, 5));
+    EXPECT_TRUE(near(card0, 224, 425, card_paper, 5));
+    EXPECT_TRUE(near(card0, 1029, 295, card_ink));    // bottom-right of the N
+    EXPECT_TRUE(near(card0, 1030, 295, card_paper, 5));
+    EXPECT_TRUE(near(card2, 100, 404, card_ink));
+    EXPECT_TRUE(near(card2, 1161, 315, card_ink));    // the K's last column
+    EXPECT_TRUE(near(card2, 1162, 315, card_paper, 5));
+    // The envelope: paper at a card's start and end, half ink at 0.25 s.
+    for (float t : {0.0f, 2.0f, 4.0f, 7.9999f}) EXPECT_TRUE(near(render_at(t), 224, 424, card_paper, 5)) << t;
+    EXPECT_TRUE(near(render_at(0.25f), 260, 424, mixv(card_paper, card_ink, 0.5f), 5));
+}
+
+TEST(Credits, ThreeLinesInInkThatFade) {
+    Frame f = render_at(60.0f);   // on a beat: B = 1
+    keep_frame(f, "credits");
+    struct Row { std::string text; float xs, ys, h; } rows[] = {
+        {"TARVOLEN", 352, 432, 90}, {"KWZ", 574, 302.4f, 55}, {"SEE YOU SPACE COWBOY...", 272, 158.4f, 40}};
+    for (const Row& r : rows) {
+        int wrong = 0;
+        for (int y = static_cast<int>(r.ys) - 3; y < r.ys + r.h + 3; ++y)
+            for (int x = static_cast<int>(r.xs) - 3; x < r.xs + 0.8f * r.h * r.text.size() + 3; ++x) {
+                bool lit = row_lit(r.text, r.xs, r.ys, 0.8f * r.h, r.h, x, y);
+                Rgb p = f.at(x, y);
+                if (lit != (p.b < 100)) ++wrong;   // ink is dark, paper light
+            }
+        EXPECT_EQ(wrong, 0) << r.text;
+    }
+    float fin = 1 - 0.12f * length_uv(352, 521, 1280, 720, 1.0f);
+    EXPECT_TRUE(near(f, 352, 521, scale(ink, fin)));
+    // The three dots: one glyph pixel at the bottom centre of the last cells.
+    EXPECT_LT(f.at(272 + 20 * 32 + 12, 160).b, 100);
+    EXPECT_GT(f.at(272 + 20 * 32 + 4, 160).b, 150);
+    // Only paper at the card's start and once it has faded.
+    for (float t : {57.0f, 63.0f}) EXPECT_GT(render_at(t).at(352, 521).b, 150) << t;
+}
+
+TEST(Director, CrossfadeMidpointIntoFlatPaper) {
+    // 62.5: the credits' paper half blended into flat PAPER; 61.5 shows the
+    // paper alone. Both on a beat, so the zoom and soft pass are the same.
+    Frame before = render_at(61.5f), mid = render_at(62.5f);
+    for (auto [x, y] : {std::pair{640, 600}, {100, 400}, {1200, 650}}) {
+        float fin = 1 - 0.12f * length_uv(x, y, 1280, 720, 1.0f);
+        Rgb p = before.at(x, y);
+        Vec3 expected = mixv({p.r / 255.f, p.g / 255.f, p.b / 255.f}, scale(paper, fin), 0.5f);
+        EXPECT_TRUE(near(mid, x, y, expected));
+    }
+}
+
+TEST(Director, FinishingPassChangesAtTheBoundary) {
+    // Just before 57 the finale has all but faded into flat PAPER under the
+    // strong pass; at 57 the credits' grained paper takes the soft pass.
+    float t = 56.999f, b = beat_pulse(t);
+    Frame strong = render_at(t), soft = render_at(63.0f);
+    for (auto [x, y] : {std::pair{640, 360}, {300, 500}, {1000, 200}}) {
+        float k = (1 - 0.35f * length_uv(x, y, 1280, 720, b)) * (1 + 0.3f * b);
+        Vec3 c = scale(paper, k);
+        EXPECT_TRUE(near(strong, x, y, {std::pow(c.r, 0.85f), std::pow(c.g, 0.85f), std::pow(c.b, 0.85f)}, 3));
+        // 63.0: still act one, flat PAPER under the soft pass, no lettering.
+        EXPECT_TRUE(near(soft, x, y, scale(paper, 1 - 0.12f * length_uv(x, y, 1280, 720, 1.0f))));
+    }
+    expect_hud_row(soft, "63.0", 14, 14, plum, "timer at 63.0");
+}
+
+TEST(Hud, TimerTitleAndSceneNames) {
+    struct Case { float t; const char* timer; const char* name; Vec3 colour; } cases[] = {
+        {0.0f, "00.0", "INTRO", plum},     {3.0f, "03.0", "INTRO", plum},   {9.95f, "09.9", "TORUS", plum},
+        {18.0f, "18.0", "SOLIDS", gold},   {25.0f, "25.0", "ORBIT", gold},  {31.0f, "31.0", "NEBULA", gold},
+        {35.0f, "35.0", "TERRAIN", gold},  {41.0f, "41.0", "TUNNEL", gold}, {52.5f, "52.5", "MANDELBULB", gold},
+        {60.0f, "60.0", "CREDITS", plum}};
+    for (const Case& c : cases) {
+        Frame f = render_at(c.t);
+        std::string name = c.name;
+        expect_hud_row(f, c.timer, 14, 14, c.colour, "timer");
+        expect_hud_row(f, "ZEPHOL DRAV 64K", 1280 - 164, 14, c.colour, "title");
+        expect_hud_row(f, name, 1280 - 14 - 10 * name.size(), 30, c.colour, "scene name");
+    }
+}
+
+TEST(Director, EpilogueHasNoHud) {
+    Frame f = render_at(63.05f);
+    // Pixel of the title's first glyph (Z, top row) in the act-one HUD.
+    Rgb p = f.at(1280 - 164, 25);
+    EXPECT_FALSE(std::abs(p.r - 89) < 20 && std::abs(p.g - 38) < 20 && std::abs(p.b - 89) < 20);
+}
+
+TEST(Director, TimelineMatchesTheHostsBoundaries) {
+    std::string src = scene_fragment_source;
+    const char* names[12] = {nullptr, "TC1", "TC2", "TC3", "TS1", "TS2", "TS3", "TS4", "TS5", "TS6", "TS7", "TS8"};
+    for (int i = 1; i < 12; ++i) {
+        std::smatch m;
+        std::regex re(std::string("const float ") + names[i] + " = ([0-9.]+);");
+        ASSERT_TRUE(std::regex_search(src, m, re)) << names[i];
+        EXPECT_FLOAT_EQ(std::stof(m[1]), scene_boundaries[i]) << names[i];
+    }
+}
