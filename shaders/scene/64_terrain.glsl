@@ -1,4 +1,91 @@
-// Not built yet: plain paper in its slot.
+// Terrain flight: low over sine dunes under the aurora sky, a checkered ball
+// bouncing ahead of the camera, and the credit scroll rising at the end.
+
+// Ground height at (x, z): three sines, within +-1.05.
+float terrain(vec2 p) {
+    return 0.6 * sin(0.4 * p.x + 0.3 * p.y) + 0.3 * sin(0.9 * p.x - 1.1 * p.y + 1.0)
+         + 0.15 * sin(2.1 * p.x + 1.7 * p.y + 2.0);
+}
+
+// Height above the ground: a vertical distance, hence the damped march step.
+float map_terrain(vec3 p) {
+    return p.y - terrain(p.xz);
+}
+
+// Distance along the unit ray to the sphere's near side, or -1 when that lies
+// behind the origin or the ray misses.
+float raySphere(vec3 ro, vec3 rd, vec3 c, float r) {
+    vec3 oc = ro - c;
+    float b = dot(oc, rd);
+    float disc = b * b - dot(oc, oc) + r * r;
+    if (disc < 0.0) return -1.0;
+    float tA = -b - sqrt(disc);
+    return tA > 0.0 ? tA : -1.0;
+}
+
+vec3 render_terrain(vec2 uv, float t) {
+    vec3 ro = vec3(0.0, 1.5 + 0.15 * sin(1.3 * t), 3.0 * t);
+    vec3 rd = normalize(vec3(uv, 1.2));
+
+    float s = 0.0, d = 0.0;
+    vec3 p = ro;
+    for (int i = ZERO; i < 100; i++) {
+        p = ro + rd * s;
+        d = map_terrain(p);
+        if (d < 0.01 || s > 40.0) break;
+        s += max(0.6 * d, 0.02);
+    }
+
+    vec3 sky = bg_sky(uv, t);
+    vec3 col;
+    if (s < 40.0) {   // a hit, also when the steps ran out
+        float h = p.y - d;   // the height the march measured at p
+        col = pTerrain(0.5 + 0.35 * h);
+        // Height differences terrain(-e) - terrain(+e) along x and z, in one
+        // loop so that terrain() is compiled once here.
+        vec2 dh = vec2(0.0);
+        for (int i = ZERO; i < 4; i++) {
+            vec2 axis = i < 2 ? vec2(1.0, 0.0) : vec2(0.0, 1.0);
+            float sg = (i & 1) == 0 ? 1.0 : -1.0;
+            dh += sg * axis * terrain(p.xz - sg * 0.1 * axis);
+        }
+        vec3 n = normalize(vec3(dh.x, 0.2, dh.y));
+        col *= 0.5 + 0.75 * max(0.0, dot(n, normalize(vec3(-0.5, 0.9, 0.3))));
+        col = col + (0.85 * sky - col) * smoothstep(15.0, 38.0, s);
+    } else {
+        col = sky;
+        s = 100.0;   // the ball is always in front of the sky
+    }
+
+    // The ball keeps 8 units ahead of the camera; contact at 0.6, top at 2.0.
+    vec3 bc = vec3(0.5 * sin(0.9 * t), 0.6 + 1.4 * abs(sin(3.5 * t)), ro.z + 8.0);
+    float tb = raySphere(ro, rd, bc, 0.75);
+    if (tb > 0.0 && tb < s) {
+        vec3 n = normalize(ro + rd * tb - bc);
+        float a = 1.8 * t;   // the checker turns with the ball, the light does not
+        vec3 tn = vec3(n.x * cos(a) - n.z * sin(a), n.y, n.x * sin(a) + n.z * cos(a));
+        float u = 0.5 + atan(tn.z, tn.x) / 6.28318;
+        float v = 0.5 - asin(tn.y) / 3.14159;
+        float checker = mod(floor(16.0 * u) + floor(8.0 * v), 2.0);
+        vec3 ball = checker < 0.5 ? vec3(0.95, 0.92, 0.88) : vec3(0.88, 0.10, 0.15);
+        col = ball * (0.55 + 0.55 * max(0.0, dot(n, normalize(vec3(0.5, 0.9, -0.3)))));
+    }
+
+    // Credit scroll, in pixels rebuilt from uv so that it follows the beat zoom.
+    if (t - 28.0 > 0.5) {
+        vec2 f = uv * R.y + 0.5 * R;
+        float y0 = -60.0 + (t - 28.5) * 95.0;
+        vec3 c = vec3(0.98, 0.95, 1.00);
+        TEXT_ROW(col, "TARVOLEN 2026", f, 0.5 * R.x, 0.5, y0, 38.4, 48.0, c, 0.9)
+        TEXT_ROW(col, "MUSIC", f, 0.5 * R.x, 0.5, y0 - 70.0, 38.4, 48.0, c, 0.9)
+        TEXT_ROW(col, "PERNOK 1994", f, 0.5 * R.x, 0.5, y0 - 140.0, 38.4, 48.0, c, 0.9)
+        TEXT_ROW(col, "KWZ", f, 0.5 * R.x, 0.5, y0 - 210.0, 38.4, 48.0, c, 0.9)
+        TEXT_ROW(col, "THE GOOD PEOPLE", f, 0.5 * R.x, 0.5, y0 - 280.0, 38.4, 48.0, c, 0.9)
+        TEXT_ROW(col, "AT QB71", f, 0.5 * R.x, 0.5, y0 - 350.0, 38.4, 48.0, c, 0.9)
+    }
+    return col;
+}
+
 vec3 scene_terrain(vec2 uv, float t) {
-    return PAPER;
+    return render_terrain(uv, t);
 }
