@@ -1,0 +1,4 @@
+// The shoot-'em-up, at local time x (0 <= x < 12). Not drawn yet.
+vec3 scene_shmup(vec2 fc, float x) {
+    return vec3(0.0);
+}
