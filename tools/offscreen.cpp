@@ -39,7 +39,8 @@ Rgb Frame::at(int x, int y) const {
 }
 
 bool offscreen_open(Offscreen& o, int width, int height, std::string* error,
-                    const char* scene_fragment) {
+                    const char* scene_fragment, const char* torus_vertex,
+                    const char* torus_fragment, const char* fullscreen_vertex) {
     auto get_platform_display =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!get_platform_display) return fail(error, "EGL lacks eglGetPlatformDisplayEXT");
@@ -76,7 +77,8 @@ bool offscreen_open(Offscreen& o, int width, int height, std::string* error,
     offscreen_resize(o, width, height);
 
     auto start = std::chrono::steady_clock::now();
-    bool ok = init_show_gl(o.show, width, height, scene_fragment);
+    bool ok = init_show_gl(o.show, width, height, scene_fragment, torus_vertex, torus_fragment,
+                           fullscreen_vertex);
     glFinish();
     o.compile_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!ok) return fail(error, "a shader failed to compile");

@@ -30,8 +30,10 @@ struct Offscreen {
 // Creates the context and builds the programs for a width x height target.
 // Returns false with a message in error when the platform lacks something or
 // a shader fails to compile (the compiler's log is then on standard error).
+// The shader texts default to the show's own.
 bool offscreen_open(Offscreen& o, int width, int height, std::string* error,
-                    const char* scene_fragment = nullptr);
+                    const char* scene_fragment = nullptr, const char* torus_vertex = nullptr,
+                    const char* torus_fragment = nullptr, const char* fullscreen_vertex = nullptr);
 // Changes the target size; the programs stay.
 void offscreen_resize(Offscreen& o, int width, int height);
 // Draws the frame of show time t with beat pulse b and reads it back.

@@ -1,0 +1,75 @@
+// Building the programs: the compile reports on standard error, and the
+// shader texts themselves against the reference GLSL compiler.
+#include "frames.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+// Opens a context with the given shader texts (null: the show's own) and
+// returns what was printed on standard error.
+std::string reports_for(const char* scene_fs, const char* torus_vs, const char* torus_fs,
+                        const char* vs, bool* compiled = nullptr, Frame* frame = nullptr) {
+    Offscreen o;
+    std::string error;
+    testing::internal::CaptureStderr();
+    bool ok = offscreen_open(o, 64, 36, &error, scene_fs, torus_vs, torus_fs, vs);
+    std::string err = testing::internal::GetCapturedStderr();
+    if (compiled) *compiled = ok;
+    if (frame) *frame = offscreen_render(o, 1.0f, 0.0f);
+    offscreen_close(o);
+    return err;
+}
+
+const char* broken = "#version 330 core\nvoid main() { this is not glsl }\n";
+
+}  // namespace
+
+TEST(Startup, TheShowsShadersCompileSilently) {
+    bool ok = false;
+    EXPECT_EQ(reports_for(nullptr, nullptr, nullptr, nullptr, &ok), "");
+    EXPECT_TRUE(ok);
+}
+
+TEST(Startup, BrokenSceneShaderIsReportedAndTheRestGoesOn) {
+    bool ok = true;
+    std::string err = reports_for(broken, nullptr, nullptr, nullptr, &ok);
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(err.rfind("SHADER COMPILE ERROR:\n", 0), 0u) << err;
+    EXPECT_GT(err.size(), std::string("SHADER COMPILE ERROR:\n\n").size());   // the compiler's log
+    EXPECT_EQ(err.back(), '\n');
+    EXPECT_EQ(err.find("TORUS"), std::string::npos);
+}
+
+TEST(Startup, BothBrokenTorusShadersAreReportedVertexFirst) {
+    Frame f;
+    std::string err = reports_for(nullptr, broken, broken, nullptr, nullptr, &f);
+    size_t vs = err.find("TORUS VS ERROR:\n"), fs = err.find("TORUS FS ERROR:\n");
+    ASSERT_NE(vs, std::string::npos) << err;
+    ASSERT_NE(fs, std::string::npos) << err;
+    EXPECT_EQ(vs, 0u);
+    EXPECT_LT(vs, fs);
+    EXPECT_EQ(err.find("SHADER COMPILE ERROR"), std::string::npos);
+    // The scene program still draws the first card's paper.
+    EXPECT_TRUE(colour_near(f, 32, 5, 0.96f, 0.93f, 0.85f, 6));
+}
+
+TEST(Startup, BrokenFullscreenVertexShaderIsNotReported) {
+    EXPECT_EQ(reports_for(nullptr, nullptr, nullptr, broken), "");
+}
+
+TEST(Startup, SceneShaderPassesTheReferenceCompiler) {
+    std::string path = testing::TempDir() + "scene.frag";
+    std::ofstream(path) << scene_fragment_source;
+    std::string cmd = "glslangValidator " + path + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    int rc = pclose(p);
+    EXPECT_EQ(rc, 0) << out;
+    EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
+    EXPECT_EQ(out.find("WARNING"), std::string::npos) << out;
+}
