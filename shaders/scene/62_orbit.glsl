@@ -1,8 +1,70 @@
-// Not built yet: plain paper in its slot.
-vec3 scene_orbit(vec2 uv, float t) {
-    return PAPER;
+// Orbiting solids: five cubes circle a turning octahedron while the camera
+// circles the group; where rays miss, a glitchy video background shows.
+
+float map_orbit(vec3 p, float t) {
+    float d = 1e6;
+    mat3 tumble = rotX(0.6 * t);   // the same for every cube
+    for (int i = ZERO; i < 5; i++) {
+        float fi = float(i);
+        float a = 0.55 * t + 1.2566 * fi;
+        vec3 centre = vec3(2.2 * cos(a), 0.5 * sin(0.9 * t + fi), 2.2 * sin(a));
+        vec3 q = rotY(t * (0.9 + 0.25 * fi)) * tumble * (p - centre);
+        d = min(d, sdBox(q, vec3(0.32)));
+    }
+    return min(d, sdOct(rotY(0.4 * t) * rotX(0.3 * t) * p, 0.55));
 }
 
+vec3 scene_orbit(vec2 uv, float t) {
+    vec3 ro = vec3(4.5 * sin(0.2 * t), 1.4, -4.5 * cos(0.2 * t));
+    vec3 f = normalize(-ro);
+    vec3 r = normalize(cross(vec3(0.0, 1.0, 0.0), f));
+    vec3 u = cross(f, r);
+    vec3 rd = normalize(1.4 * f + uv.x * r + uv.y * u);
+
+    // March (up to 80 steps) and then the six normal samples in one loop, so
+    // that map_orbit has a single call site.
+    float s = 0.0;
+    vec3 p = ro;
+    vec3 n = vec3(0.0);
+    int k = -1;   // -1 while marching, then the normal sample 0..5
+    for (int i = ZERO; i < 86; i++) {
+        float d = map_orbit(k < 0 ? p : p + centralOffset(k, 0.002), t);
+        if (k >= 0) {
+            n[k / 2] += (k % 2 == 0) ? d : -d;
+            if (++k == 6) break;
+            continue;
+        }
+        bool stop = d < 0.01 || s > 15.0;
+        if (!stop) s += d;
+        if (stop || i == 79) {
+            if (s >= 15.0) break;   // a miss: the background needs no normal
+            k = 0;
+        } else {
+            p = ro + rd * s;
+        }
+    }
+    if (k < 6) return bg_glitch(uv, t);
+
+    // Lit solids are never fogged.
+    float diff = max(0.0, dot(normalize(n), normalize(vec3(0.8, 0.9, -0.3))));
+    return pTerrainSky(0.3 + 0.6 * diff) * (0.3 + 0.8 * diff);
+}
+
+// A torn video signal: bands of the picture shifted sideways, a colour-
+// fringed glow, static and scanlines.
 vec3 bg_glitch(vec2 uv, float t) {
-    return PAPER;
+    float band = floor(30.0 * uv.y);
+    float slot = floor(7.0 * t);   // the tears change 7 times a second
+    float shift = hash21(vec2(band + 33.0, slot)) > 0.75 ? (hash21(vec2(band, slot)) - 0.5) * 0.4 : 0.0;
+    vec2 uvS = uv + vec2(shift, 0.0);
+
+    // Each channel glows about its own centre; the falling ramp reaches 0 one
+    // window height out.
+    vec3 col = vec3(1.0 - smoothstep(0.0, 1.0, length(uvS + vec2(0.015, 0.0))),
+                    1.0 - smoothstep(0.0, 1.0, length(uvS)),
+                    1.0 - smoothstep(0.0, 1.0, length(uvS - vec2(0.015, 0.0)))) * 0.28;
+    col += hash21(400.0 * uv + vec2(10.0 * t)) * 0.08;
+    float scan = 0.5 + 0.5 * sin(uv.y * R.y * 3.14159);   // period: two pixel rows
+    col *= 0.85 + 0.15 * scan;
+    return col + vec3(0.02, 0.01, 0.05);
 }
