@@ -36,9 +36,23 @@ vec3 render_terrain(vec2 uv, float t) {
         s += max(0.6 * d, 0.02);
     }
 
-    vec3 sky = bg_sky(uv, t);
+    // The ball keeps 8 units ahead of the camera; contact at 0.6, top at 2.0.
+    // It is tested before the ground is shaded, which it may hide; against
+    // the sky (ground distance 100) it always wins.
+    bool ground = s < 40.0;   // a hit, also when the steps ran out
+    vec3 bc = vec3(0.5 * sin(0.9 * t), 0.6 + 1.4 * abs(sin(3.5 * t)), ro.z + 8.0);
+    float tb = raySphere(ro, rd, bc, 0.75);
     vec3 col;
-    if (s < 40.0) {   // a hit, also when the steps ran out
+    if (tb > 0.0 && tb < (ground ? s : 100.0)) {
+        vec3 n = normalize(ro + rd * tb - bc);
+        float a = 1.8 * t;   // the checker turns with the ball, the light does not
+        vec3 tn = vec3(n.x * cos(a) - n.z * sin(a), n.y, n.x * sin(a) + n.z * cos(a));
+        float u = 0.5 + atan(tn.z, tn.x) / 6.28318;
+        float v = 0.5 - asin(tn.y) / 3.14159;
+        float checker = mod(floor(16.0 * u) + floor(8.0 * v), 2.0);
+        vec3 ball = checker < 0.5 ? vec3(0.95, 0.92, 0.88) : vec3(0.88, 0.10, 0.15);
+        col = ball * (0.55 + 0.55 * max(0.0, dot(n, normalize(vec3(0.5, 0.9, -0.3)))));
+    } else if (ground) {
         float h = p.y - d;   // the height the march measured at p
         col = pTerrain(0.5 + 0.35 * h);
         // Height differences terrain(-e) - terrain(+e) along x and z, in one
@@ -51,24 +65,9 @@ vec3 render_terrain(vec2 uv, float t) {
         }
         vec3 n = normalize(vec3(dh.x, 0.2, dh.y));
         col *= 0.5 + 0.75 * max(0.0, dot(n, normalize(vec3(-0.5, 0.9, 0.3))));
-        col = col + (0.85 * sky - col) * smoothstep(15.0, 38.0, s);
+        col = col + (0.85 * bg_sky(uv, t) - col) * smoothstep(15.0, 38.0, s);
     } else {
-        col = sky;
-        s = 100.0;   // the ball is always in front of the sky
-    }
-
-    // The ball keeps 8 units ahead of the camera; contact at 0.6, top at 2.0.
-    vec3 bc = vec3(0.5 * sin(0.9 * t), 0.6 + 1.4 * abs(sin(3.5 * t)), ro.z + 8.0);
-    float tb = raySphere(ro, rd, bc, 0.75);
-    if (tb > 0.0 && tb < s) {
-        vec3 n = normalize(ro + rd * tb - bc);
-        float a = 1.8 * t;   // the checker turns with the ball, the light does not
-        vec3 tn = vec3(n.x * cos(a) - n.z * sin(a), n.y, n.x * sin(a) + n.z * cos(a));
-        float u = 0.5 + atan(tn.z, tn.x) / 6.28318;
-        float v = 0.5 - asin(tn.y) / 3.14159;
-        float checker = mod(floor(16.0 * u) + floor(8.0 * v), 2.0);
-        vec3 ball = checker < 0.5 ? vec3(0.95, 0.92, 0.88) : vec3(0.88, 0.10, 0.15);
-        col = ball * (0.55 + 0.55 * max(0.0, dot(n, normalize(vec3(0.5, 0.9, -0.3)))));
+        col = bg_sky(uv, t);
     }
 
     // Credit scroll, in pixels rebuilt from uv so that it follows the beat zoom.
