@@ -69,3 +69,24 @@ pixel() {
 # hold_key KEY [SECONDS]: a real key press (XTEST) held long enough for the
 # show's keymap poll to see it, then released.
 hold_key() { xdotool keydown "$1"; sleep "${2:-0.3}"; xdotool keyup "$1"; }
+
+# show_time: the act-one timer read off a screenshot of the window ("none"
+# outside act one).
+show_time() {
+  import -window "$WIN" "$WORK/t.png" 2>/dev/null && convert "$WORK/t.png" ppm:- | "$BUILD/tests/hud_reader"
+}
+
+# in_range VALUE LOW HIGH: true when LOW <= VALUE <= HIGH (decimals allowed).
+in_range() { awk -v v="$1" -v a="$2" -v b="$3" 'BEGIN { exit !(v != "none" && v + 0 >= a && v + 0 <= b) }'; }
+
+# wait_time LOW HIGH SECONDS: polls the timer until it reads within [LOW,
+# HIGH]; prints the last reading; false on timeout.
+wait_time() {
+  local deadline=$(( $(date +%s) + $3 )) t
+  while :; do
+    t=$(show_time)
+    in_range "$t" "$1" "$2" && { echo "$t"; return 0; }
+    [ "$(date +%s)" -ge "$deadline" ] && { echo "$t"; return 1; }
+    sleep 0.2
+  done
+}
