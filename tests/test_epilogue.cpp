@@ -1,0 +1,315 @@
+// The epilogue director on rendered frames: the CRT prompts pixel for pixel,
+// the pixel scatter, the black end, and the remap and dispatch tables read
+// back through a test shader for every row and window.
+#include "frames.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int W = 1280, H = 720;
+
+struct Vec3 {
+    float r, g, b;
+    Vec3 operator*(float k) const { return {r * k, g * k, b * k}; }
+};
+const Vec3 crt_bg{0.02f, 0.14f, 0.05f}, crt_ink{0.42f, 0.98f, 0.45f}, black{0.0f, 0.0f, 0.0f};
+
+// An independent copy of the font for the expected pictures.
+int glyph(char c) {
+    static const int letters[26] = {11245, 27566, 31015, 27502, 31143, 31140, 31087, 23533, 29847,
+                                    12878, 23861, 18727, 24557, 24573, 31599, 31716, 31605, 31661,
+                                    31183, 29842, 23407, 23370, 23423, 23213, 23186, 29847};
+    static const int digits[10] = {31599, 11415, 29671, 29647, 23497, 31183, 31215, 29266, 31727, 31695};
+    if (c >= 'A' && c <= 'Z') return letters[c - 'A'];
+    if (c >= '0' && c <= '9') return digits[c - '0'];
+    if (c == '?') return 29314;
+    if (c == '/') return 4772;
+    if (c == '.') return 2;
+    return 0;
+}
+
+// A centred text row: cells h px high and 0.8 h wide, bottom edge at yf * H.
+struct Row {
+    std::string text;
+    float h, yf;
+};
+
+bool row_lit(const Row& row, float fx, float fy) {
+    float w = 0.8f * row.h, xs = (W - row.text.size() * w) / 2, ys = row.yf * H;
+    if (fy < ys || fy >= ys + row.h || fx < xs) return false;
+    int ci = static_cast<int>((fx - xs) / w);
+    if (ci >= static_cast<int>(row.text.size())) return false;
+    float ux = (fx - xs - ci * w) / w;
+    if (ux >= 0.75f) return false;
+    int cx = static_cast<int>(ux * 4), cy = 4 - static_cast<int>((fy - ys) / row.h * 5);
+    return (glyph(row.text[ci]) >> ((4 - cy) * 3 + (2 - cx))) & 1;
+}
+
+// The green screen at point (fx, fy): scanlines, and the darkening towards
+// the edges where asked.
+Vec3 screen(float fx, float fy, bool edge) {
+    float k = 0.85f + 0.15f * std::sin(3.14159f * fy);
+    if (edge) k *= 1.0f - 0.3f * std::hypot((fx - 0.5f * W) / H, (fy - 0.5f * H) / H);
+    return crt_bg * k;
+}
+
+struct Prompt {
+    Row first, second;
+    bool edge;
+};
+const Prompt continue_prompt{{"STILL 50 KBS FREE...", 70, 0.55f}, {"CONTINUE? Y / N", 55, 0.30f}, true};
+const Prompt play_prompt{{"STILL 35 KBS FREE...", 70, 0.58f}, {"PLAY ZEPHOL DRAV 2? Y / N", 48, 0.32f}, true};
+const Prompt flappy_prompt{{"FLAPPY BIRD TIME?", 55, 0.55f}, {"", 0, 0}, false};
+
+Vec3 prompt_colour(const Prompt& p, bool second_shown, float fx, float fy) {
+    if (row_lit(p.first, fx, fy) || (second_shown && row_lit(p.second, fx, fy))) return crt_ink;
+    return screen(fx, fy, p.edge);
+}
+
+// Every pixel of f against the expected colour; reports the count of
+// mismatches and the first one.
+template <typename Expected>
+::testing::AssertionResult frame_matches(const Frame& f, Expected expected, int tol = 2) {
+    int bad = 0;
+    ::testing::AssertionResult first = ::testing::AssertionSuccess();
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x) {
+            Vec3 c = expected(x, y);
+            auto r = colour_near(f, x, y, c.r, c.g, c.b, tol);
+            if (!r && bad++ == 0) first = r;
+        }
+    if (bad == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << bad << " pixels differ, first: " << first.message();
+}
+
+}  // namespace
+
+TEST(CrtPrompt, WholeScreensWithTheBlink) {
+    struct Case {
+        float t;
+        const Prompt* prompt;
+        bool second_shown;
+        const char* name;
+    } cases[] = {
+        {63.001f, &continue_prompt, true, "continue_start"},
+        {63.5f, &continue_prompt, false, "continue_hidden"},   // fract(0.8)
+        {63.7f, &continue_prompt, true, "continue_shown"},     // fract(1.12)
+        {63.3125f, &continue_prompt, true, "continue_0.5"},    // fract(0.5): still shown
+        {99.0f, &play_prompt, true, "play_start"},             // the Return jump lands here
+        {99.5f, &play_prompt, false, "play_hidden"},           // its blink restarts at 99
+        {99.3125f, &play_prompt, true, "play_0.5"},            // fract(0.5): still shown
+        {141.5f, &flappy_prompt, false, "flappy_prompt"},
+    };
+    for (const Case& c : cases) {
+        Frame f = render_at(c.t);
+        keep_frame(f, std::string("epilogue_") + c.name);
+        EXPECT_TRUE(frame_matches(f, [&](int x, int y) {
+            return prompt_colour(*c.prompt, c.second_shown, x + 0.5f, y + 0.5f);
+        })) << c.name;
+    }
+}
+
+TEST(CrtPrompt, ScanlinesOnEvenAndOddRows) {
+    Frame prompt = render_at(63.5f), flappy = render_at(141.5f);
+    struct Case {
+        const Frame* f;
+        int x, y;
+        float factor;   // scanline times edge darkening
+    } cases[] = {
+        {&prompt, 640, 360, 1.0f},      // the centre: no darkening
+        {&prompt, 640, 361, 0.70f},
+        {&prompt, 0, 0, 0.694f},        // a corner keeps about 69%
+        {&prompt, 0, 1, 0.70f * 0.694f},
+        {&flappy, 0, 0, 1.0f},          // the flappy prompt is not darkened
+        {&flappy, 0, 1, 0.70f},
+    };
+    for (const Case& c : cases) {
+        Vec3 e = crt_bg * c.factor;
+        EXPECT_TRUE(colour_near(*c.f, c.x, c.y, e.r, e.g, e.b, 1));
+    }
+}
+
+namespace {
+
+// The frozen prompt at t = 4 sampled at a lattice point (whole coordinates:
+// scanline factor 0.85), second row shown.
+Vec3 frozen(float gx, float gy) {
+    return prompt_colour(continue_prompt, true, gx, gy);
+}
+
+}  // namespace
+
+TEST(PixelScatter, LatticeOfDiscsAtTheStart) {
+    Frame f = render_at(67.0f);
+    keep_frame(f, "epilogue_scatter_67.0");
+    // Whole 12-px cells: a disc of radius 3 around the centre in the frozen
+    // colour there, black elsewhere.
+    struct Cell {
+        int gx, gy;
+        bool ink;
+    } cells[] = {
+        {642, 354, false},   // background next to the window centre
+        {6, 6, false},       // the bottom-left corner
+        {318, 258, true},    // the C of CONTINUE
+        {90, 462, true},     // the S of STILL
+        {1074, 402, false},  // between the dots of FREE...
+    };
+    for (const Cell& c : cells) {
+        Vec3 col = frozen(c.gx, c.gy);
+        EXPECT_EQ(col.r == crt_ink.r, c.ink) << c.gx << "," << c.gy;
+        for (int y = c.gy - 6; y < c.gy + 6; ++y)
+            for (int x = c.gx - 6; x < c.gx + 6; ++x) {
+                bool in_disc = std::hypot(x + 0.5f - c.gx, y + 0.5f - c.gy) < 3.0f;
+                Vec3 e = in_disc ? col : black;
+                EXPECT_TRUE(colour_near(f, x, y, e.r, e.g, e.b)) << "cell " << c.gx << "," << c.gy;
+            }
+    }
+}
+
+TEST(PixelScatter, DiscsFlyOutwardAndDim) {
+    Frame f = render_at(67.5f);
+    keep_frame(f, "epilogue_scatter_67.5");
+    const float dt = 0.5f, cx = 0.5f * W, cy = 0.5f * H;
+    struct Cell {
+        int gx, gy;
+    } cells[] = {{318, 258}, {642, 354}, {306, 462}, {1002, 402}};   // all but 642 on glyphs
+    for (const Cell& c : cells) {
+        // The cell's dot, 240 px further out on the ray from the centre,
+        // at 82.5% of the frozen colour; its neighbours are 12 px or more away.
+        float dx = c.gx - cx, dy = c.gy - cy, r = std::hypot(dx, dy);
+        float px = c.gx + dx / r * 480.0f * dt, py = c.gy + dy / r * 480.0f * dt;
+        Vec3 col = frozen(c.gx, c.gy) * (1.0f - 0.35f * dt);
+        for (int y = static_cast<int>(py) - 6; y <= static_cast<int>(py) + 6; ++y)
+            for (int x = static_cast<int>(px) - 6; x <= static_cast<int>(px) + 6; ++x) {
+                float d = std::hypot(x + 0.5f - px, y + 0.5f - py);
+                if (std::abs(d - 3.0f) < 0.01f) continue;   // too close to the rim to call
+                Vec3 e = d < 3.0f ? col : black;
+                EXPECT_TRUE(colour_near(f, x, y, e.r, e.g, e.b)) << "disc of cell " << c.gx << "," << c.gy;
+            }
+    }
+}
+
+TEST(PixelScatter, CentreIsBlackAndTheDiscsLeave) {
+    for (float t : {67.0f, 67.5f, 68.9f}) {
+        Frame f = render_at(t);
+        for (int y : {359, 360})
+            for (int x : {639, 640}) EXPECT_TRUE(colour_near(f, x, y, 0, 0, 0, 0)) << "t=" << t;
+    }
+    // By 68.9 every dot is more than 912 px out, past the corners of 1280x720.
+    Frame late = render_at(68.9f);
+    keep_frame(late, "epilogue_scatter_68.9");
+    EXPECT_TRUE(frame_matches(late, [](int, int) { return black; }, 0));
+}
+
+TEST(Script, BlackAfterTheLastWindow) {
+    for (float t : {336.5f, 337.5f}) {   // ft_out 282, then past the script
+        Frame f = render_at(t);
+        EXPECT_TRUE(frame_matches(f, [](int, int) { return black; }, 0)) << "t=" << t;
+    }
+}
+
+namespace {
+
+// Reads the shader's own tables back: row 0 holds ft_out for new_ft =
+// column / 8, rows 1 and 2 the start and end of the window that holds
+// ft_out = column / 2. Each value v is written as (v + 1) * 16 (0 = none),
+// low byte in red, high byte in green.
+const char* table_probe = R"(
+void main() {
+    float i = floor(gl_FragCoord.x);
+    float v;
+    if (gl_FragCoord.y < 1.0) {
+        v = ftRemap(i / 8.0);
+    } else {
+        int k = ftWindow(i / 2.0);
+        v = k < 0 ? -1.0 : (gl_FragCoord.y < 2.0 ? WINDOW[k].x : WINDOW[k].y);
+    }
+    int q = int(round((v + 1.0) * 16.0));
+    fragColor = vec4(float(q & 255), float(q >> 8), 0.0, 255.0) / 255.0;
+}
+)";
+const int probe_columns = 2200;
+
+float probe_value(const Frame& f, int x, int y) {
+    Rgb p = f.at(x, y);
+    return (p.r + 256 * p.g) / 16.0f - 1.0f;
+}
+
+const Frame& probe_frame() {
+    static Frame f = render_custom(shader_with_main(table_probe), 70.0f, probe_columns, 3);
+    return f;
+}
+
+}  // namespace
+
+TEST(Script, RemapOfEveryRow) {
+    // new_ft from, to, ft_out window start, factor; show time is 69 + from.
+    struct RemapRow {
+        int from, to, start, factor;
+    } rows[] = {
+        {0, 12, 6, 2},      {12, 30, 66, 1},    {30, 34, 30, 1},    {34, 37, 34, 4},    {37, 40, 50, 4},
+        {40, 43, 88, 4},    {43, 46, 106, 4},   {46, 49, 122, 4},   {49, 52, 138, 4},   {52, 55, 154, 4},
+        {55, 58, 172, 4},   {58, 61, 188, 4},   {61, 64, 204, 4},   {64, 67, 240, 4},   {67, 70, 256, 4},
+        {70, 73, 288, 4},   {73, 76, 300, 4},   {76, 79, 220, 4},   {79, 82, 312, 4},   {82, 85, 324, 4},
+        {85, 88, 336, 4},   {88, 91, 348, 4},   {91, 94, 360, 4},   {94, 97, 372, 4},   {97, 100, 384, 4},
+        {100, 103, 396, 4}, {103, 106, 408, 4}, {106, 109, 420, 4}, {109, 112, 432, 4}, {112, 115, 444, 4},
+        {115, 118, 456, 4}, {118, 121, 468, 4}, {121, 124, 480, 4}, {124, 127, 492, 4}, {127, 130, 504, 4},
+        {130, 133, 516, 4}, {133, 136, 528, 4}, {136, 139, 540, 4}, {139, 142, 552, 4}, {142, 145, 564, 4},
+        {145, 148, 576, 4}, {148, 151, 588, 4}, {151, 154, 600, 4}, {154, 157, 612, 4}, {157, 160, 624, 4},
+        {160, 163, 636, 4}, {163, 166, 648, 4}, {166, 169, 660, 4}, {169, 172, 672, 4}, {172, 175, 684, 4},
+        {175, 178, 696, 4}, {178, 181, 708, 4}, {181, 184, 720, 4}, {184, 187, 732, 4}, {187, 190, 744, 4},
+        {190, 193, 756, 4}, {193, 196, 768, 4}, {196, 199, 780, 4}, {199, 202, 792, 4}, {202, 205, 804, 4},
+        {205, 208, 816, 4}, {208, 211, 828, 4}, {211, 214, 840, 4}, {214, 217, 852, 4}, {217, 220, 864, 4},
+        {220, 223, 876, 4}, {223, 226, 888, 4}, {226, 229, 900, 4}, {229, 232, 912, 4}, {232, 235, 924, 4},
+        {235, 238, 936, 4}, {238, 241, 948, 4}, {241, 244, 960, 4}, {244, 247, 972, 4}, {247, 250, 984, 4},
+        {250, 253, 996, 4}, {253, 256, 1008, 4}, {256, 259, 1020, 4}, {259, 262, 1032, 4},
+        {262, 265, 1044, 4}, {265, 268, 272, 4},   // the closing screen
+    };
+    ASSERT_EQ(std::size(rows), 81u);
+    const Frame& f = probe_frame();
+    // Every eighth of a second of new_ft: each row's start and every point
+    // inside it, then nothing from 268 on.
+    int failures = 0;
+    for (int i = 0; i < probe_columns; ++i) {
+        float new_ft = i / 8.0f, expected = -1.0f;
+        for (const RemapRow& r : rows)
+            if (new_ft >= r.from && new_ft < r.to) {
+                expected = r.start + r.factor * (new_ft - r.from);
+                break;
+            }
+        float got = probe_value(f, i, 0);
+        if (got != expected) {
+            ADD_FAILURE() << "new_ft " << new_ft << ": ft_out " << got << ", expected " << expected;
+            if (++failures > 10) return;
+        }
+    }
+}
+
+TEST(Script, DispatchWindows) {
+    // The windows of ft_out in order; everything else is black.
+    struct Window {
+        int start, end;
+    } windows[] = {
+        {6, 30},     {30, 34},    {34, 46},    {50, 62},    {66, 84},    {88, 100},   {106, 118}, {122, 134},
+        {138, 150},  {154, 166},  {172, 184},  {188, 200},  {204, 216},  {220, 232},  {240, 252}, {256, 268},
+        {272, 280},  {288, 296},  {296, 300},  {300, 312},  {312, 492},  {492, 600},  {600, 672}, {672, 732},
+        {732, 780},  {780, 876},  {876, 960},  {960, 1020}, {1020, 1056},
+    };
+    const Frame& f = probe_frame();
+    int failures = 0;
+    for (int i = 0; i < probe_columns; ++i) {
+        float ft_out = i / 2.0f;
+        Window expected{-1, -1};
+        for (const Window& w : windows)
+            if (ft_out >= w.start && ft_out < w.end) expected = w;
+        float start = probe_value(f, i, 1), end = probe_value(f, i, 2);
+        if (start != expected.start || end != expected.end) {
+            ADD_FAILURE() << "ft_out " << ft_out << ": window [" << start << ", " << end << "), expected ["
+                          << expected.start << ", " << expected.end << ")";
+            if (++failures > 10) return;
+        }
+    }
+}
