@@ -161,11 +161,16 @@ const vec3 REMAP[REMAP_ROWS] = vec3[REMAP_ROWS](   // first new_ft, window start
     vec3(265.0,  272.0, 4.0)   // 334 s  Insert coin
 );
 
-// ft_out for new_ft, or -1 past the end of the script.
+// ft_out for new_ft, or -1 past the end of the script. The rows are sorted,
+// so a bisection finds the last one that has begun in 7 steps (2^7 > 81).
 float ftRemap(float new_ft) {
     if (new_ft < 0.0 || new_ft >= REMAP_END) return -1.0;
-    vec3 row = REMAP[0];
-    for (int i = ZERO + 1; i < REMAP_ROWS && new_ft >= REMAP[i].x; i++) row = REMAP[i];
+    int lo = 0, hi = REMAP_ROWS;   // row lo has begun, row hi (if any) has not
+    for (int i = ZERO; i < 7; i++) {
+        int mid = (lo + hi) / 2;
+        if (new_ft >= REMAP[mid].x) lo = mid; else hi = mid;
+    }
+    vec3 row = REMAP[lo];
     return row.y + row.z * (new_ft - row.x);
 }
 
@@ -204,11 +209,16 @@ const vec2 WINDOW[WINDOWS] = vec2[WINDOWS](
     vec2(960.0, 1020.0),   // 27 homage batch 8
     vec2(1020.0, 1056.0)); // 28 homage batch 9
 
-// The window that holds ft_out, or -1.
+// The window that holds ft_out, or -1: the last one that has begun (by
+// bisection, 2^5 > 29), if ft_out is before its end.
 int ftWindow(float ft_out) {
-    int k = -1;
-    for (int i = ZERO; i < WINDOWS && ft_out >= WINDOW[i].x; i++) k = i;
-    return (k >= 0 && ft_out < WINDOW[k].y) ? k : -1;
+    if (ft_out < WINDOW[0].x) return -1;
+    int lo = 0, hi = WINDOWS;
+    for (int i = ZERO; i < 5; i++) {
+        int mid = (lo + hi) / 2;
+        if (ft_out >= WINDOW[mid].x) lo = mid; else hi = mid;
+    }
+    return ft_out < WINDOW[lo].y ? lo : -1;
 }
 
 // The picture of window k at script time ft_out; x is the local time. Each
