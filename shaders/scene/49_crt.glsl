@@ -222,40 +222,40 @@ int ftWindow(float ft_out) {
 }
 
 // The picture of window k at script time ft_out; x is the local time. Each
-// piece has exactly one call here.
+// piece has exactly one call here. (A chain of ifs: Mesa builds it faster
+// than a switch of returns.)
 vec3 scriptPiece(int k, vec2 fc, float ft_out, float x) {
-    switch (k) {
-    case 0: return scene_dance(fc, ft_out);   // runs on ft_out itself
-    case 1: return scene_prompt2(fc, x);
-    case 2: return scene_shmup(fc, x);
-    case 3: return scene_blocks(fc, x);
-    case 4: return scene_rain(fc, x);
-    case 5: return scene_platformer(fc, x);
-    case 6: return scene_maze(fc, x);
-    case 7: return scene_pong(fc, x);
-    case 8: return scene_asteroids(fc, x);
-    case 9: return scene_crawl(fc, x);
-    case 10: return scene_snake(fc, x);
-    case 11: return scene_breakout(fc, x);
-    case 12: return scene_kamehameha(fc, x);
-    case 13: return scene_bluescreen(fc, x);
-    case 14: return scene_dvd(fc, x);
-    case 15: return scene_corridor(fc, x);
-    case 16: return scene_insertcoin(fc, x);
-    case 17: return scene_fighter(fc, x);
-    case 18: return scene_flappy_prompt(fc);
-    case 19: return scene_flappy(fc, x);
-    case 20: return scene_extras(fc, ft_out);   // the batches find their own windows
-    case 21: return scene_extras2(fc, ft_out);
-    case 22: return scene_extras3(fc, ft_out);
-    case 23: return scene_extras4(fc, ft_out);
-    case 24: return scene_extras5(fc, ft_out);
-    case 25: return scene_extras6(fc, ft_out);
-    case 26: return scene_extras7(fc, ft_out);
-    case 27: return scene_extras8(fc, ft_out);
-    case 28: return scene_extras9(fc, ft_out);
-    }
-    return vec3(0.0);
+    vec3 col = vec3(0.0);
+    if (k == 0) col = scene_dance(fc, ft_out);   // runs on ft_out itself
+    else if (k == 1) col = scene_prompt2(fc, x);
+    else if (k == 2) col = scene_shmup(fc, x);
+    else if (k == 3) col = scene_blocks(fc, x);
+    else if (k == 4) col = scene_rain(fc, x);
+    else if (k == 5) col = scene_platformer(fc, x);
+    else if (k == 6) col = scene_maze(fc, x);
+    else if (k == 7) col = scene_pong(fc, x);
+    else if (k == 8) col = scene_asteroids(fc, x);
+    else if (k == 9) col = scene_crawl(fc, x);
+    else if (k == 10) col = scene_snake(fc, x);
+    else if (k == 11) col = scene_breakout(fc, x);
+    else if (k == 12) col = scene_kamehameha(fc, x);
+    else if (k == 13) col = scene_bluescreen(fc, x);
+    else if (k == 14) col = scene_dvd(fc, x);
+    else if (k == 15) col = scene_corridor(fc, x);
+    else if (k == 16) col = scene_insertcoin(fc, x);
+    else if (k == 17) col = scene_fighter(fc, x);
+    else if (k == 18) col = scene_flappy_prompt(fc);
+    else if (k == 19) col = scene_flappy(fc, x);
+    else if (k == 20) col = scene_extras(fc, ft_out);   // the batches find their own windows
+    else if (k == 21) col = scene_extras2(fc, ft_out);
+    else if (k == 22) col = scene_extras3(fc, ft_out);
+    else if (k == 23) col = scene_extras4(fc, ft_out);
+    else if (k == 24) col = scene_extras5(fc, ft_out);
+    else if (k == 25) col = scene_extras6(fc, ft_out);
+    else if (k == 26) col = scene_extras7(fc, ft_out);
+    else if (k == 27) col = scene_extras8(fc, ft_out);
+    else if (k == 28) col = scene_extras9(fc, ft_out);
+    return col;
 }
 
 // The epilogue at t = T - 63 s: prompt until 4, scatter until 6, then the
