@@ -3,6 +3,8 @@
 
 #include <alsa/asoundlib.h>
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 std::atomic<float> audio_clock{0.0f};
 std::atomic<float> audio_time_offset{0.0f};
@@ -11,7 +13,18 @@ namespace {
 
 PcmBlock pcm_block;
 
+// The library would otherwise print its complaints, e.g. about a missing
+// sound card, on standard error; the show stays quiet and plays silent.
+void quiet(const char*, int, const char*, int, const char*, ...) {}
+
 void* audio_thread(void*) {
+    // The device holds only 40 ms: with the renderer keeping both cores
+    // busy, a thread of ordinary weight is now and then woken too late and
+    // the device runs dry. Raise this thread (and the sound server client's
+    // threads it creates while opening the device) to the weight sound
+    // servers use; where that is not permitted it keeps the default.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), -11);
+    snd_lib_error_set_handler(quiet);
     snd_pcm_t* pcm = nullptr;
     if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return nullptr;
     if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 2, sample_rate, 1, 40000) < 0) {

@@ -1,0 +1,140 @@
+// Compares a recording of the show's sound with the song renderer's output
+// for a span of song time: finds where the span lies in the recording by
+// cross-correlation, then follows the alignment in short windows so that
+// every gap or lost block shows up as a jump of the lag.
+//
+//   audio_match RECORDING.wav REFERENCE.wav
+//
+// Prints one line of key=value figures: offset (s into the recording where
+// the reference begins), corr (normalised correlation at that offset over
+// the whole span), maxdiff and exact (16-bit steps apart, share of samples
+// equal), jumps (lag changes between windows) and worst (lowest window
+// correlation). Then one line per jump.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+uint32_t u32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+uint16_t u16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+// The left channel of a 16-bit stereo 44100 Hz WAV file; empty on failure.
+// parecord leaves the size fields open when stopped, so a data chunk runs to
+// the end of the file.
+std::vector<float> read_wav(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) || std::memcmp(b.data() + 8, "WAVE", 4)) return {};
+    bool format_ok = false;
+    for (size_t at = 12; at + 8 <= b.size();) {
+        const uint32_t size = u32(&b[at + 4]);
+        const unsigned char* body = &b[at + 8];
+        if (!std::memcmp(&b[at], "fmt ", 4))
+            format_ok = u16(body) == 1 && u16(body + 2) == 2 && u32(body + 4) == 44100 && u16(body + 14) == 16;
+        if (!std::memcmp(&b[at], "data", 4)) {
+            if (!format_ok) return {};
+            const size_t end = std::min(b.size(), at + 8 + static_cast<size_t>(size));
+            std::vector<float> left;
+            for (size_t p = at + 8; p + 4 <= end; p += 4) left.push_back(static_cast<int16_t>(u16(&b[p])));
+            return left;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return {};
+}
+
+// Normalised correlation of ref against rec starting at rec[lag].
+double correlation(const std::vector<float>& rec, long lag, const float* ref, long n) {
+    double dot = 0, a = 0, b = 0;
+    for (long i = 0; i < n; ++i) {
+        const double x = rec[lag + i], y = ref[i];
+        dot += x * y;
+        a += x * x;
+        b += y * y;
+    }
+    return a > 0 && b > 0 ? dot / std::sqrt(a * b) : 0;
+}
+
+std::vector<float> decimate(const std::vector<float>& s, int k) {
+    std::vector<float> d(s.size() / k);
+    for (size_t i = 0; i < d.size(); ++i) {
+        float sum = 0;
+        for (int j = 0; j < k; ++j) sum += s[i * k + j];
+        d[i] = sum;
+    }
+    return d;
+}
+
+// The lag in [lo, hi] where ref[from, from+n) best matches the recording:
+// first on signals decimated by 8, then at full rate around the best.
+long best_lag(const std::vector<float>& rec, const std::vector<float>& rec8, const std::vector<float>& ref,
+              const std::vector<float>& ref8, long from, long n, long lo, long hi) {
+    lo = std::max(lo, 0L);
+    hi = std::min(hi, static_cast<long>(rec.size()) - n);
+    if (hi < lo) return -1;
+    const int k = 8;
+    long coarse = lo / k;
+    double best = -2;
+    for (long l = lo / k; l <= hi / k; ++l) {
+        const double c = correlation(rec8, l, ref8.data() + from / k, n / k);
+        if (c > best) best = c, coarse = l;
+    }
+    long fine = coarse * k;
+    best = -2;
+    for (long l = std::max(lo, coarse * k - 2 * k); l <= std::min(hi, coarse * k + 2 * k); ++l) {
+        const double c = correlation(rec, l, ref.data() + from, n);
+        if (c > best) best = c, fine = l;
+    }
+    return fine;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: audio_match RECORDING.wav REFERENCE.wav\n");
+        return 2;
+    }
+    const std::vector<float> rec = read_wav(argv[1]), ref = read_wav(argv[2]);
+    if (rec.size() < ref.size() || ref.size() < 44100) {
+        std::fprintf(stderr, "audio_match: unreadable or too short (%zu and %zu frames)\n", rec.size(), ref.size());
+        return 2;
+    }
+    const long n = static_cast<long>(ref.size());
+    const std::vector<float> rec8 = decimate(rec, 8), ref8 = decimate(ref, 8);
+    const long lag = best_lag(rec, rec8, ref, ref8, 0, n, 0, static_cast<long>(rec.size()) - n);
+    const double corr = correlation(rec, lag, ref.data(), n);
+    long equal = 0;
+    double maxdiff = 0;
+    for (long i = 0; i < n; ++i) {
+        const double d = std::fabs(rec[lag + i] - ref[i]);
+        maxdiff = std::max(maxdiff, d);
+        equal += d == 0;
+    }
+
+    // Windows of 0.1 s, each aligned within 1 s of the overall lag.
+    const long window = 4410, reach = 44100;
+    struct Jump { double at, by; };
+    std::vector<Jump> jumps;
+    double worst = 1;
+    long previous = lag;
+    for (long from = 0; from + window <= n; from += window) {
+        const long at = best_lag(rec, rec8, ref, ref8, from, window, lag + from - reach, lag + from + reach);
+        if (at < 0) continue;
+        worst = std::min(worst, correlation(rec, at, ref.data() + from, window));
+        const long l = at - from;   // where the reference would begin by this window
+        if (std::labs(l - previous) > 2) jumps.push_back({from / 44100.0, (l - previous) / 44.1});
+        previous = l;
+    }
+    std::printf("offset=%.4f corr=%.5f maxdiff=%.0f exact=%.4f jumps=%zu worst=%.4f\n", lag / 44100.0, corr, maxdiff,
+                static_cast<double>(equal) / n, jumps.size(), worst);
+    for (const Jump& j : jumps) std::printf("jump at %.2f s of the span: lag moves by %+.1f ms\n", j.at, j.by);
+    return 0;
+}

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The real sound: with no sound server the show runs silent and says
+# nothing; with a private PulseAudio behind ALSA's "default", what the show
+# plays over a drums section is sample for sample what the song renderer
+# writes, the audio thread loses no write, and the picture's clock stops
+# when the sound stops.
+. "$(dirname "$0")/e2e_lib.sh"
+
+start_xvfb 1280x720
+
+# A private home and runtime directory: no user's sound settings apply, and
+# ALSA's "default" goes to the pulse plugin (which finds its server through
+# these directories).
+export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+printf 'pcm.!default { type pulse }\nctl.!default { type pulse }\n' >"$HOME/.asoundrc"
+
+# ---- No sound: silent and quiet ----
+# "default" as the pulse plugin with no server, and as the stock
+# configuration's first sound card, which this machine lacks.
+for setup in "no sound server" "no sound card"; do
+  [ "$setup" = "no sound card" ] && export ALSA_CONFIG_PATH="$WORK/no_card.conf" \
+    && printf '</usr/share/alsa/alsa.conf>\npcm.!default { type hw card 7 }\n' >"$ALSA_CONFIG_PATH"
+  start_show w
+  sleep 2
+  kill -0 "$SHOW_PID" 2>/dev/null && pass "$setup: the show runs" || fail "$setup: the show died"
+  xdotool key --window "$WIN" q
+  wait_exit 5
+  [ "$SHOW_RC" = 0 ] && pass "$setup: q quits with status 0" || fail "$setup: status $SHOW_RC"
+  [ ! -s "$WORK/show.err" ] && pass "$setup: nothing on standard error" \
+    || { fail "$setup: standard error:"; cat "$WORK/show.err"; }
+done
+unset ALSA_CONFIG_PATH
+
+# ---- A sound server with one null sink whose monitor is recorded ----
+pulseaudio --daemonize=no --exit-idle-time=-1 --system=false -n \
+  --load="module-null-sink sink_name=show rate=44100" --load=module-native-protocol-unix \
+  --log-target=file:"$WORK/pulse.log" &
+PULSE_PID=$!
+PIDS+=($PULSE_PID)
+for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl info >/dev/null 2>&1 || { echo "PulseAudio did not start"; cat "$WORK/pulse.log"; exit 1; }
+
+# A null sink that no stream asks for low latency sleeps up to 2 s at a
+# time, which stalls a stream that starts; a sound card does not. A silent
+# low-latency stream keeps it awake, and adds nothing to the mix.
+pacat --playback --raw --latency-msec=10 </dev/zero 2>/dev/null &
+PIDS+=($!)
+parecord --device=show.monitor --rate=44100 --format=s16le --channels=2 --file-format=wav "$WORK/played.wav" 2>/dev/null &
+RECORD_PID=$!
+PIDS+=($RECORD_PID)
+sleep 1
+
+export WRITE_WATCH_LOG="$WORK/writes.log"
+LD_PRELOAD="$BUILD/tests/libwrite_watch.so" start_show w
+for _ in $(seq 100); do grep -q started "$WRITE_WATCH_LOG" 2>/dev/null && break; sleep 0.1; done
+grep -q started "$WRITE_WATCH_LOG" 2>/dev/null && pass "the audio thread writes to the device" \
+  || fail "the audio thread never wrote"
+
+# Record until past 17 s of show time (the act-one timer on screen).
+t=$(wait_time 17 30 30) && pass "show time reached $t s" || fail "show time stuck at $t"
+lost=$(grep -cE '^(error|short write)' "$WRITE_WATCH_LOG")
+stop_pid "$RECORD_PID"
+echo "failed or short writes of the audio thread in the first $t s: $lost"
+[ "$lost" = 0 ] && pass "no write failed" || { fail "writes failed:"; cat "$WRITE_WATCH_LOG"; }
+
+# The picture follows the audio clock: while the sink is suspended the
+# audio thread's writes block, and the timer on screen stops with them.
+# (llvmpipe draws about one 1280x720 frame a second: the waits let the
+# frame on screen catch up.)
+pactl suspend-sink show 1
+sleep 2
+held1=$(show_time)
+sleep 1.5
+held2=$(show_time)
+pactl suspend-sink show 0
+sleep 2.5
+after=$(show_time)
+echo "timer with the sound suspended: $held1, then $held2; with the sound back: $after"
+in_range "$held2" "$held1" "$held1" && pass "the picture's clock holds while the sound is suspended" \
+  || fail "the picture ran on without sound"
+in_range "$after" "$(awk -v t="$held2" 'BEGIN { print t + 0.5 }')" 60 \
+  && pass "and runs again with the sound" || fail "the picture did not resume: $after"
+
+xdotool key --window "$WIN" q
+wait_exit 5
+[ "$SHOW_RC" = 0 ] && pass "q quits with status 0" || fail "status $SHOW_RC"
+[ ! -s "$WORK/show.err" ] && pass "nothing on standard error" || { fail "standard error:"; cat "$WORK/show.err"; }
+cat "$WRITE_WATCH_LOG"
+
+# What was played from song time 10 to 16 (drums, bass and pads) against
+# the renderer's output for the same span.
+"$BUILD/tools/render_song" --from 10 --to 16 "$WORK/expected.wav"
+read -r figures < <("$BUILD/tests/audio_match" "$WORK/played.wav" "$WORK/expected.wav" | tee "$WORK/match.txt")
+cat "$WORK/match.txt"
+corr=$(sed -n 's/.*corr=\([^ ]*\).*/\1/p' <<<"$figures")
+jumps=$(sed -n 's/.*jumps=\([^ ]*\).*/\1/p' <<<"$figures")
+exact=$(sed -n 's/.*exact=\([^ ]*\).*/\1/p' <<<"$figures")
+awk -v c="$corr" 'BEGIN { exit !(c >= 0.99) }' && pass "played 10-16 s matches the song renderer (correlation $corr)" \
+  || fail "played 10-16 s: correlation $corr"
+[ "$jumps" = 0 ] && pass "no gap or lost block in 10-16 s" || fail "$jumps gaps or lost blocks in 10-16 s"
+# The private server mixes nothing else in at full volume: what was played
+# is the very samples.
+awk -v e="$exact" 'BEGIN { exit !(e >= 0.999) }' && pass "and sample for sample (share equal $exact)" \
+  || fail "only $exact of the samples are equal"
+
+finish
