@@ -32,8 +32,8 @@ wait_exit 5
 [ "$SHOW_RC" = 0 ] && pass "a mouse click quits" || fail "click: status $SHOW_RC"
 
 start_show w
-sleep 0.3
-hold_key n
+sleep 1
+hold_key n 2.5   # held across several frames, even slow ones
 wait_exit 5
 [ "$SHOW_RC" = 0 ] && pass "n quits" || fail "n: status $SHOW_RC"
 
