@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <utility>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -72,26 +73,31 @@ std::vector<float> decimate(const std::vector<float>& s, int k) {
     return d;
 }
 
-// The lag in [lo, hi] where ref[from, from+n) best matches the recording:
-// first on signals decimated by 8, then at full rate around the best.
+// The lag in [lo, hi] where ref[from, from+n) best matches the recording.
+// The song repeats its bars, so on signals decimated by 8 several lags fit
+// almost equally; the best few are compared again at full rate, where only
+// the right one also matches the noise of the drums.
 long best_lag(const std::vector<float>& rec, const std::vector<float>& rec8, const std::vector<float>& ref,
               const std::vector<float>& ref8, long from, long n, long lo, long hi) {
     lo = std::max(lo, 0L);
     hi = std::min(hi, static_cast<long>(rec.size()) - n);
     if (hi < lo) return -1;
     const int k = 8;
-    long coarse = lo / k;
+    const size_t candidates = 8;
+    std::vector<double> c;
+    for (long l = lo / k; l <= hi / k; ++l) c.push_back(correlation(rec8, l, ref8.data() + from / k, n / k));
+    std::vector<std::pair<double, long>> peaks;   // local maxima
+    for (size_t i = 0; i < c.size(); ++i)
+        if ((i == 0 || c[i] >= c[i - 1]) && (i + 1 == c.size() || c[i] > c[i + 1])) peaks.push_back({c[i], lo / k + i});
+    std::sort(peaks.begin(), peaks.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (peaks.size() > candidates) peaks.resize(candidates);
+    long fine = -1;
     double best = -2;
-    for (long l = lo / k; l <= hi / k; ++l) {
-        const double c = correlation(rec8, l, ref8.data() + from / k, n / k);
-        if (c > best) best = c, coarse = l;
-    }
-    long fine = coarse * k;
-    best = -2;
-    for (long l = std::max(lo, coarse * k - 2 * k); l <= std::min(hi, coarse * k + 2 * k); ++l) {
-        const double c = correlation(rec, l, ref.data() + from, n);
-        if (c > best) best = c, fine = l;
-    }
+    for (const auto& peak : peaks)
+        for (long l = std::max(lo, peak.second * k - 2 * k); l <= std::min(hi, peak.second * k + 2 * k); ++l) {
+            const double c = correlation(rec, l, ref.data() + from, n);
+            if (c > best) best = c, fine = l;
+        }
     return fine;
 }
 
@@ -109,7 +115,9 @@ int main(int argc, char** argv) {
     }
     const long n = static_cast<long>(ref.size());
     const std::vector<float> rec8 = decimate(rec, 8), ref8 = decimate(ref, 8);
-    const long lag = best_lag(rec, rec8, ref, ref8, 0, n, 0, static_cast<long>(rec.size()) - n);
+    // Where the span begins, from its first second; the windows below follow
+    // any gap after that.
+    const long lag = best_lag(rec, rec8, ref, ref8, 0, 44100, 0, static_cast<long>(rec.size()) - n);
     const double corr = correlation(rec, lag, ref.data(), n);
     long equal = 0;
     double maxdiff = 0;
@@ -119,19 +127,31 @@ int main(int argc, char** argv) {
         equal += d == 0;
     }
 
-    // Windows of 0.1 s, each aligned within 1 s of the overall lag.
+    // Windows of 0.1 s: each keeps the alignment of the one before while it
+    // still fits, else is aligned afresh within 1 s of it. (Searching every
+    // window would let the pads' steady tones fit at wrong lags.)
     const long window = 4410, reach = 44100;
     struct Jump { double at, by; };
     std::vector<Jump> jumps;
     double worst = 1;
-    long previous = lag;
+    long current = lag;   // where the reference begins by the current alignment
     for (long from = 0; from + window <= n; from += window) {
-        const long at = best_lag(rec, rec8, ref, ref8, from, window, lag + from - reach, lag + from + reach);
-        if (at < 0) continue;
-        worst = std::min(worst, correlation(rec, at, ref.data() + from, window));
-        const long l = at - from;   // where the reference would begin by this window
-        if (std::labs(l - previous) > 2) jumps.push_back({from / 44100.0, (l - previous) / 44.1});
-        previous = l;
+        double c = current + from + window <= static_cast<long>(rec.size())
+                       ? correlation(rec, current + from, ref.data() + from, window)
+                       : 0;
+        if (c < 0.999) {
+            const long at = best_lag(rec, rec8, ref, ref8, from, window, current + from - reach, current + from + reach);
+            if (at < 0) continue;
+            const double found = correlation(rec, at, ref.data() + from, window);
+            // A window across the gap itself fits nowhere well: the next one
+            // shows where the sound went on.
+            if (found > std::max(c, 0.99) && at - from != current) {
+                jumps.push_back({from / 44100.0, (at - from - current) / 44.1});
+                current = at - from;
+                c = found;
+            }
+        }
+        worst = std::min(worst, c);
     }
     std::printf("offset=%.4f corr=%.5f maxdiff=%.0f exact=%.4f jumps=%zu worst=%.4f\n", lag / 44100.0, corr, maxdiff,
                 static_cast<double>(equal) / n, jumps.size(), worst);

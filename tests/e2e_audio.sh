@@ -67,22 +67,25 @@ echo "failed or short writes of the audio thread in the first $t s: $lost"
 [ "$lost" = 0 ] && pass "no write failed" || { fail "writes failed:"; cat "$WRITE_WATCH_LOG"; }
 
 # The picture follows the audio clock: while the sink is suspended the
-# audio thread's writes block, and the timer on screen stops with them.
-# (llvmpipe draws about one 1280x720 frame a second: the waits let the
-# frame on screen catch up.)
+# audio thread's writes block, its clock stops, and so does the picture
+# (every pixel is a function of show time). llvmpipe draws about one
+# 1280x720 frame a second: the waits let the frame on screen catch up.
+same_picture() { [ "$(convert "$1" rgb:- | md5sum)" = "$(convert "$2" rgb:- | md5sum)" ]; }
+timer() { convert "$1" ppm:- | "$BUILD/tests/hud_reader"; }
 pactl suspend-sink show 1
 sleep 2
-held1=$(show_time)
+import -window "$WIN" "$WORK/held1.png"
 sleep 1.5
-held2=$(show_time)
+import -window "$WIN" "$WORK/held2.png"
 pactl suspend-sink show 0
 sleep 2.5
-after=$(show_time)
-echo "timer with the sound suspended: $held1, then $held2; with the sound back: $after"
-in_range "$held2" "$held1" "$held1" && pass "the picture's clock holds while the sound is suspended" \
+import -window "$WIN" "$WORK/after.png"
+echo "timer with the sound suspended: $(timer "$WORK/held1.png"), then $(timer "$WORK/held2.png");" \
+  "with the sound back: $(timer "$WORK/after.png")"
+same_picture "$WORK/held1.png" "$WORK/held2.png" && pass "the picture holds still while the sound is suspended" \
   || fail "the picture ran on without sound"
-in_range "$after" "$(awk -v t="$held2" 'BEGIN { print t + 0.5 }')" 60 \
-  && pass "and runs again with the sound" || fail "the picture did not resume: $after"
+same_picture "$WORK/held2.png" "$WORK/after.png" && fail "the picture did not resume with the sound" \
+  || pass "and moves on with the sound"
 
 xdotool key --window "$WIN" q
 wait_exit 5
