@@ -34,6 +34,13 @@ double box(V3 p, double b) {
 
 double oct(V3 p, double s) { return (std::abs(p.x) + std::abs(p.y) + std::abs(p.z) - s) * 0.57735; }
 
+// Night blue, magenta, gold.
+V3 pfinale(double k) {
+    k = std::clamp(k, 0.0, 1.0);
+    return k < 0.5 ? mix({0.05, 0.10, 0.35}, {1.00, 0.20, 0.55}, 2 * k)
+                   : mix({1.00, 0.20, 0.55}, {1.00, 0.90, 0.30}, 2 * k - 1);
+}
+
 const int W = 1280, H = 720;
 
 // The director's uv of pixel (x, y) under the beat zoom.
@@ -101,10 +108,7 @@ bool solids_model(double u, double v, double t, const double rr[4], V3* colour) 
     V3 n = normalize({field(p + V3{e, 0, 0}) - field(p - V3{e, 0, 0}), field(p + V3{0, e, 0}) - field(p - V3{0, e, 0}),
                       field(p + V3{0, 0, e}) - field(p - V3{0, 0, e})});
     double diff = std::max(0.0, dot(n, normalize({0.5, 0.9, -0.3})));
-    double h = rr[cell_of(p + V3{0, 0, 5.0 * t})], k = std::fmod(1.7 * h, 1.0);
-    V3 base = k < 0.5 ? mix({0.05, 0.10, 0.35}, {1.00, 0.20, 0.55}, 2 * k)
-                      : mix({1.00, 0.20, 0.55}, {1.00, 0.90, 0.30}, 2 * k - 1);
-    V3 lit = base * (0.3 + 0.75 * diff);
+    V3 lit = pfinale(std::fmod(1.7 * rr[cell_of(p + V3{0, 0, 5.0 * t})], 1.0)) * (0.3 + 0.75 * diff);
     double fog = std::clamp((s - 8.0) / 10.0, 0.0, 1.0);
     *colour = mix(lit, {0.03, 0.01, 0.08}, fog * fog * (3 - 2 * fog));
     return known;
@@ -268,14 +272,15 @@ void main() {
                 found[ri] = best_shift;
                 // Green: the glow plus grey static of 0 to 0.08, under the scanline.
                 double sum = 0;
+                int outside = 0;
                 for (int x = 0; x < W; ++x) {
                     double gg = g(std::hypot(uv_x(x, 0.0) + best_shift, uy));
                     double noise = ((f.at(x, y).g / 255.0 - 0.01) / scan - gg);
-                    EXPECT_GT(noise, -0.006) << "t " << t << " pixel " << x << "," << y;
-                    EXPECT_LT(noise, 0.086) << "t " << t << " pixel " << x << "," << y;
+                    outside += noise < -0.006 || noise > 0.086;
                     sum += noise;
                 }
-                EXPECT_NEAR(sum / W, 0.04, 0.006) << "t " << t << " row " << y;
+                EXPECT_EQ(outside, 0) << "t " << t << " row " << y << ": static beyond 0 to 0.08";
+                EXPECT_NEAR(sum / W, 0.04, 0.006) << "t " << t << " row " << y << ": mean static";
             }
             EXPECT_NEAR(found[0], found[1], 0.002) << "t " << t << ": one band, one tear";
             torn += std::abs(found[0]) > 0.002;
@@ -288,12 +293,6 @@ void main() {
 }
 
 // --- Nebula ----------------------------------------------------------------
-
-V3 pfinale(double k) {
-    k = std::clamp(k, 0.0, 1.0);
-    return k < 0.5 ? mix({0.05, 0.10, 0.35}, {1.00, 0.20, 0.55}, 2 * k)
-                   : mix({1.00, 0.20, 0.55}, {1.00, 0.90, 0.30}, 2 * k - 1);
-}
 
 // The nebula at scene time t: its 24 particles, then any pixel's colour.
 struct Nebula {
