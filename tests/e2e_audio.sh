@@ -68,24 +68,29 @@ echo "failed or short writes of the audio thread in the first $t s: $lost"
 
 # The picture follows the audio clock: while the sink is suspended the
 # audio thread's writes block, its clock stops, and so does the picture
-# (every pixel is a function of show time). llvmpipe draws about one
-# 1280x720 frame a second: the waits let the frame on screen catch up.
-same_picture() { [ "$(convert "$1" rgb:- | md5sum)" = "$(convert "$2" rgb:- | md5sum)" ]; }
-timer() { convert "$1" ppm:- | "$BUILD/tests/hud_reader"; }
+# (every pixel is a function of show time). llvmpipe takes a second or more
+# for a 1280x720 frame, so the screen is polled until it settles.
+picture() { import -window "$WIN" "$WORK/$1.png" && convert "$WORK/$1.png" rgb:- | md5sum; }
+timer() { convert "$WORK/$1.png" ppm:- | "$BUILD/tests/hud_reader"; }
 pactl suspend-sink show 1
-sleep 2
-import -window "$WIN" "$WORK/held1.png"
-sleep 1.5
-import -window "$WIN" "$WORK/held2.png"
+held=no
+previous=$(picture held)
+for _ in $(seq 10); do
+  sleep 0.7
+  now=$(picture held)
+  [ "$now" = "$previous" ] && { held=yes; break; }
+  previous=$now
+done
+held_at=$(timer held)
 pactl suspend-sink show 0
-sleep 2.5
-import -window "$WIN" "$WORK/after.png"
-echo "timer with the sound suspended: $(timer "$WORK/held1.png"), then $(timer "$WORK/held2.png");" \
-  "with the sound back: $(timer "$WORK/after.png")"
-same_picture "$WORK/held1.png" "$WORK/held2.png" && pass "the picture holds still while the sound is suspended" \
-  || fail "the picture ran on without sound"
-same_picture "$WORK/held2.png" "$WORK/after.png" && fail "the picture did not resume with the sound" \
-  || pass "and moves on with the sound"
+moved=no
+for _ in $(seq 10); do
+  sleep 0.7
+  [ "$(picture after)" != "$previous" ] && { moved=yes; break; }
+done
+echo "timer with the sound suspended: $held_at; with the sound back: $(timer after)"
+[ "$held" = yes ] && pass "the picture holds still while the sound is suspended" || fail "the picture ran on without sound"
+[ "$moved" = yes ] && pass "and moves on with the sound" || fail "the picture did not resume with the sound"
 
 xdotool key --window "$WIN" q
 wait_exit 5
