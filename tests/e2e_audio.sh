@@ -78,7 +78,7 @@ previous=$(picture held)
 for _ in $(seq 10); do
   sleep 0.7
   now=$(picture held)
-  [ "$now" = "$previous" ] && { held=yes; break; }
+  [ -n "$now" ] && [ "$now" = "$previous" ] && { held=yes; break; }
   previous=$now
 done
 held_at=$(timer held)
