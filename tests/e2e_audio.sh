@@ -4,7 +4,7 @@
 # plays over a drums section is sample for sample what the song renderer
 # writes, the audio thread loses no write, and the picture's clock stops
 # when the sound stops.
-. "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/rig.sh"
 
 start_xvfb 1280x720
 

@@ -3,7 +3,7 @@
 # skip, jump, keys that act once while held, and the window manager's close.
 # A small fullscreen window keeps llvmpipe quick; keys are held 2.5 s so
 # that even slow frames see them.
-. "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/rig.sh"
 unset PULSE_SERVER   # silent: the picture follows the wall clock
 
 start_xvfb 640x360

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real window under Xvfb: its size and title, every way to quit, and a
 # start-up failure.
-. "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/rig.sh"
 unset PULSE_SERVER   # no sound server here: the show runs silent
 
 start_xvfb 1024x768

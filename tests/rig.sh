@@ -1,4 +1,4 @@
-# Helpers of the end-to-end tests: a private Xvfb, the show started in it,
+# Helpers of the end-to-end tests (sourced, not run): a private Xvfb, the show started in it,
 # screenshots and keys. Source it; $1 of the test is the build directory.
 set -u
 BUILD=${1:?build directory}
