@@ -1,17 +1,35 @@
 // Orbiting solids: five cubes circle a turning octahedron while the camera
 // circles the group; where rays miss, a glitchy video background shows.
 
-float map_orbit(vec3 p, float t) {
-    float d = 1e6;
+// The placement of every solid depends on t alone, so a pixel builds it once
+// and its ~86 distance samples only apply it.
+struct OrbitPose {
+    vec3 centre[5];   // cube centres
+    mat3 spin[5];     // cube rotations, spin about x then about y
+    mat3 oct;         // octahedron rotation
+};
+
+OrbitPose orbit_pose(float t) {
+    OrbitPose o;
     mat3 tumble = rotX(0.6 * t);   // the same for every cube
-    for (int i = ZERO; i < 5; i++) {
+    for (int i = 0; i < 5; i++) {
         float fi = float(i);
         float a = 0.55 * t + 1.2566 * fi;
-        vec3 centre = vec3(2.2 * cos(a), 0.5 * sin(0.9 * t + fi), 2.2 * sin(a));
-        vec3 q = rotY(t * (0.9 + 0.25 * fi)) * tumble * (p - centre);
-        d = min(d, sdBox(q, vec3(0.32)));
+        o.centre[i] = vec3(2.2 * cos(a), 0.5 * sin(0.9 * t + fi), 2.2 * sin(a));
+        o.spin[i] = rotY(t * (0.9 + 0.25 * fi)) * tumble;
     }
-    return min(d, sdOct(rotY(0.4 * t) * rotX(0.3 * t) * p, 0.55));
+    o.oct = rotY(0.4 * t) * rotX(0.3 * t);
+    return o;
+}
+
+float map_orbit_posed(vec3 p, OrbitPose o) {
+    float d = 1e6;
+    for (int i = 0; i < 5; i++) d = min(d, sdBox(o.spin[i] * (p - o.centre[i]), vec3(0.32)));
+    return min(d, sdOct(o.oct * p, 0.55));
+}
+
+float map_orbit(vec3 p, float t) {
+    return map_orbit_posed(p, orbit_pose(t));
 }
 
 vec3 scene_orbit(vec2 uv, float t) {
@@ -22,13 +40,14 @@ vec3 scene_orbit(vec2 uv, float t) {
     vec3 rd = normalize(1.4 * f + uv.x * r + uv.y * u);
 
     // March (up to 80 steps) and then the six normal samples in one loop, so
-    // that map_orbit has a single call site.
+    // that the distance field has a single call site.
+    OrbitPose pose = orbit_pose(t);
     float s = 0.0;
     vec3 p = ro;
     vec3 n = vec3(0.0);
     int k = -1;   // -1 while marching, then the normal sample 0..5
     for (int i = ZERO; i < 86; i++) {
-        float d = map_orbit(k < 0 ? p : p + centralOffset(k, 0.002), t);
+        float d = map_orbit_posed(k < 0 ? p : p + centralOffset(k, 0.002), pose);
         if (k >= 0) {
             n[k / 2] += (k % 2 == 0) ? d : -d;
             if (++k == 6) break;
