@@ -1,5 +1,6 @@
 // Lettering and act one's timeline, checked on rendered frames: the font,
 // the title cards, the credits card, the crossfades, finishing passes and HUD.
+#include "font_model.h"
 #include "frames.h"
 
 #include <cmath>
@@ -14,28 +15,9 @@ const Vec3 card_paper{0.96f, 0.93f, 0.85f}, card_ink{0.08f, 0.05f, 0.08f};
 const Vec3 paper{0.933f, 0.925f, 0.965f}, ink{0.08f, 0.05f, 0.15f};
 const Vec3 plum{0.35f, 0.15f, 0.35f}, gold{1.0f, 0.85f, 0.35f};
 
-// An independent copy of the font for the expected pictures.
-int glyph(char c) {
-    static const int letters[26] = {11245, 27566, 31015, 27502, 31143, 31140, 31087, 23533, 29847,
-                                    12878, 23861, 18727, 24557, 24573, 31599, 31716, 31605, 31661,
-                                    31183, 29842, 23407, 23370, 23423, 23213, 23186, 29847};
-    static const int digits[10] = {31599, 11415, 29671, 29647, 23497, 31183, 31215, 29266, 31727, 31695};
-    if (c >= 'A' && c <= 'Z') return letters[c - 'A'];
-    if (c >= '0' && c <= '9') return digits[c - '0'];
-    if (c == '.') return 2;
-    return 0;
-}
-
 // Is pixel (x, y) a lit pixel of the row `text` with cells w x h at (xs, ys)?
 bool row_lit(const std::string& text, float xs, float ys, float w, float h, int x, int y) {
-    float fx = x + 0.5f, fy = y + 0.5f;
-    if (fy < ys || fy >= ys + h) return false;
-    int ci = static_cast<int>((fx - xs) / w);
-    if (fx < xs || ci >= static_cast<int>(text.size())) return false;
-    float ux = (fx - xs - ci * w) / w;
-    if (ux >= 0.75f) return false;
-    int cx = static_cast<int>(ux * 4), cy = 4 - static_cast<int>((fy - ys) / h * 5);
-    return (glyph(text[ci]) >> ((4 - cy) * 3 + (2 - cx))) & 1;
+    return text_lit(text, xs, ys, w, h, x + 0.5f, y + 0.5f);
 }
 
 float length_uv(int x, int y, int w, int h, float b) {

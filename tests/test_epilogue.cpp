@@ -1,6 +1,7 @@
 // The epilogue director on rendered frames: the CRT prompts pixel for pixel,
 // the pixel scatter, the black end, and the remap and dispatch tables read
 // back through a test shader for every row and window.
+#include "font_model.h"
 #include "frames.h"
 
 #include <cmath>
@@ -17,20 +18,6 @@ struct Vec3 {
 };
 const Vec3 crt_bg{0.02f, 0.14f, 0.05f}, crt_ink{0.42f, 0.98f, 0.45f}, black{0.0f, 0.0f, 0.0f};
 
-// An independent copy of the font for the expected pictures.
-int glyph(char c) {
-    static const int letters[26] = {11245, 27566, 31015, 27502, 31143, 31140, 31087, 23533, 29847,
-                                    12878, 23861, 18727, 24557, 24573, 31599, 31716, 31605, 31661,
-                                    31183, 29842, 23407, 23370, 23423, 23213, 23186, 29847};
-    static const int digits[10] = {31599, 11415, 29671, 29647, 23497, 31183, 31215, 29266, 31727, 31695};
-    if (c >= 'A' && c <= 'Z') return letters[c - 'A'];
-    if (c >= '0' && c <= '9') return digits[c - '0'];
-    if (c == '?') return 29314;
-    if (c == '/') return 4772;
-    if (c == '.') return 2;
-    return 0;
-}
-
 // A centred text row: cells h px high and 0.8 h wide, bottom edge at yf * H.
 struct Row {
     std::string text;
@@ -38,14 +25,8 @@ struct Row {
 };
 
 bool row_lit(const Row& row, float fx, float fy) {
-    float w = 0.8f * row.h, xs = (W - row.text.size() * w) / 2, ys = row.yf * H;
-    if (fy < ys || fy >= ys + row.h || fx < xs) return false;
-    int ci = static_cast<int>((fx - xs) / w);
-    if (ci >= static_cast<int>(row.text.size())) return false;
-    float ux = (fx - xs - ci * w) / w;
-    if (ux >= 0.75f) return false;
-    int cx = static_cast<int>(ux * 4), cy = 4 - static_cast<int>((fy - ys) / row.h * 5);
-    return (glyph(row.text[ci]) >> ((4 - cy) * 3 + (2 - cx))) & 1;
+    float w = 0.8f * row.h;
+    return text_lit(row.text, (W - row.text.size() * w) / 2, row.yf * H, w, row.h, fx, fy);
 }
 
 // The green screen at point (fx, fy): scanlines, and the darkening towards

@@ -4,6 +4,7 @@
 // fold, the finale's background, and whole small frames against reference
 // marches written here in C++. The host's torus covers the window centre
 // from 44 to 52 s, so centre pixels are taken outside that window.
+#include "font_model.h"
 #include "frames.h"
 
 #include <algorithm>
@@ -101,27 +102,9 @@ bool looks_like_ball(Rgb p) {
     return cream || red;
 }
 
-// An independent copy of the font's letters and digits for the scroll.
-int glyph(char c) {
-    static const int letters[26] = {11245, 27566, 31015, 27502, 31143, 31140, 31087, 23533, 29847,
-                                    12878, 23861, 18727, 24557, 24573, 31599, 31716, 31605, 31661,
-                                    31183, 29842, 23407, 23370, 23423, 23213, 23186, 29847};
-    static const int digits[10] = {31599, 11415, 29671, 29647, 23497, 31183, 31215, 29266, 31727, 31695};
-    if (c >= 'A' && c <= 'Z') return letters[c - 'A'];
-    if (c >= '0' && c <= '9') return digits[c - '0'];
-    return 0;
-}
-
 // Is pixel (x, y) a lit pixel of the centred row `text` (cells w x h, bottom ys)?
 bool row_lit(const std::string& text, float ys, float w, float h, int x, int y) {
-    float xs = 0.5f * (W - text.size() * w), fx = x + 0.5f, fy = y + 0.5f;
-    if (fy < ys || fy >= ys + h || fx < xs) return false;
-    int ci = static_cast<int>((fx - xs) / w);
-    if (ci >= static_cast<int>(text.size())) return false;
-    float ux = (fx - xs - ci * w) / w;
-    if (ux >= 0.75f) return false;
-    int cx = static_cast<int>(ux * 4), cy = 4 - static_cast<int>((fy - ys) / h * 5);
-    return (glyph(text[ci]) >> ((4 - cy) * 3 + (2 - cx))) & 1;
+    return text_lit(text, 0.5f * (W - text.size() * w), ys, w, h, x + 0.5f, y + 0.5f);
 }
 
 // Reference renderings of the terrain flight (without its scroll) and the
