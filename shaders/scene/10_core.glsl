@@ -34,6 +34,15 @@ float sdOct(vec3 p, float s) {
     return (abs(p.x) + abs(p.y) + abs(p.z) - s) * 0.57735;
 }
 
+// The ray through uv of a camera at ro aimed at the origin, y up, focal
+// factor 1.4 (the orbiting cameras of the orbit and the finale).
+vec3 rayToOrigin(vec3 ro, vec2 uv) {
+    vec3 f = normalize(-ro);
+    vec3 r = normalize(cross(vec3(0.0, 1.0, 0.0), f));
+    vec3 u = cross(f, r);
+    return normalize(1.4 * f + uv.x * r + uv.y * u);
+}
+
 float hash21(vec2 p) {
     return fract(sin(127.1 * p.x + 311.7 * p.y) * 43758.5453);
 }

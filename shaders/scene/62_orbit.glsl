@@ -34,10 +34,7 @@ float map_orbit(vec3 p, float t) {
 
 vec3 scene_orbit(vec2 uv, float t) {
     vec3 ro = vec3(4.5 * sin(0.2 * t), 1.4, -4.5 * cos(0.2 * t));
-    vec3 f = normalize(-ro);
-    vec3 r = normalize(cross(vec3(0.0, 1.0, 0.0), f));
-    vec3 u = cross(f, r);
-    vec3 rd = normalize(1.4 * f + uv.x * r + uv.y * u);
+    vec3 rd = rayToOrigin(ro, uv);
 
     // March (up to 80 steps) and then the six normal samples in one loop, so
     // that the distance field has a single call site.

@@ -21,10 +21,7 @@ float sdMandel(vec3 p) {
 vec3 scene_finale(vec2 uv, float t) {
     float sp = 0.4 * t;
     vec3 ro = vec3(2.4 * sin(sp), 0.6 * cos(0.7 * sp), 2.4 * cos(sp));
-    vec3 f = normalize(-ro);
-    vec3 r = normalize(cross(vec3(0.0, 1.0, 0.0), f));
-    vec3 u = cross(f, r);
-    vec3 rd = normalize(1.4 * f + uv.x * r + uv.y * u);
+    vec3 rd = rayToOrigin(ro, uv);
 
     float s = 0.0, d = 0.0;
     vec3 p = ro;
