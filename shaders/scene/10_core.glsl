@@ -7,6 +7,17 @@ uniform vec2 R;    // window size, pixels
 uniform float B;   // beat pulse: 1 on each beat from 9 s on, decaying
 out vec4 fragColor;
 
+// The host builds one program per stretch of the show, each with its first
+// and last whole second of show time in T0 and T1 right after the version
+// line. A piece of the show sits inside #if PLAYS(a, b), a to b being the
+// seconds it is on screen, so that every program holds only the pieces its
+// stretch can reach. Without them the text is the whole show.
+#ifndef T0
+#define T0 0
+#define T1 1000
+#endif
+#define PLAYS(a, b) (T0 < (b) && (a) < T1)
+
 // Always 0, but the compiler cannot know it: a loop counted from ZERO is not
 // unrolled, so a function called inside it is compiled once, not per pass.
 #define ZERO min(int(R.x), 0)

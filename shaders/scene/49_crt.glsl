@@ -13,6 +13,7 @@ vec3 crtScreen(vec2 fc, float edge) {
     return col * (1.0 - 0.3 * edge * length(vigUv(fc)));
 }
 
+#if PLAYS(63, 69)
 // The first question; its second row blinks with a period of 0.625 s.
 vec3 render_crt_frame(vec2 fc, float t) {
     vec3 col = crtScreen(fc, 1.0);
@@ -23,6 +24,9 @@ vec3 render_crt_frame(vec2 fc, float t) {
     return col;
 }
 
+#endif
+
+#if PLAYS(99, 103)
 // The second question, p seconds after it appears.
 vec3 scene_prompt2(vec2 fc, float p) {
     vec3 col = crtScreen(fc, 1.0);
@@ -33,12 +37,18 @@ vec3 scene_prompt2(vec2 fc, float p) {
     return col;
 }
 
+#endif
+
+#if PLAYS(141, 142)
 vec3 scene_flappy_prompt(vec2 fc) {
     vec3 col = crtScreen(fc, 0.0);
     TEXT_CENTRED(col, "FLAPPY BIRD TIME?", fc, 0.55 * R.y, 55.0, CRT_INK)
     return col;
 }
 
+#endif
+
+#if PLAYS(63, 69)
 // The pixel scatter: the prompt of t = 4 becomes one dot per grid cell, each
 // flying straight out from the window centre. Gathered per pixel: trace the
 // pixel's own ray back to the cell its dot would have come from.
@@ -70,6 +80,9 @@ vec3 crtOpening(vec2 fc, float t) {
     return render_crt_frame(p, pt) * dim;
 }
 
+#endif
+
+#if PLAYS(69, 338)
 // The script. Real time new_ft (seconds since the script began) maps onto
 // ft_out piecewise: row i covers new_ft from its first value up to the next
 // row's, giving ft_out = window start + factor * (new_ft - first value).
@@ -222,49 +235,115 @@ int ftWindow(float ft_out) {
 }
 
 // The picture of window k at script time ft_out; x is the local time. Each
-// piece has exactly one call here. (A chain of ifs: Mesa builds it faster
-// than a switch of returns.)
+// piece has exactly one call here, kept only in the programs of the
+// seconds it plays. (A chain of ifs: Mesa builds it faster than a switch of
+// returns.)
 vec3 scriptPiece(int k, vec2 fc, float ft_out, float x) {
     vec3 col = vec3(0.0);
+#if PLAYS(69, 81)
     if (k == 0) col = scene_dance(fc, ft_out);   // runs on ft_out itself
-    else if (k == 1) col = scene_prompt2(fc, x);
-    else if (k == 2) col = scene_shmup(fc, x);
-    else if (k == 3) col = scene_blocks(fc, x);
-    else if (k == 4) col = scene_rain(fc, x);
-    else if (k == 5) col = scene_platformer(fc, x);
-    else if (k == 6) col = scene_maze(fc, x);
-    else if (k == 7) col = scene_pong(fc, x);
-    else if (k == 8) col = scene_asteroids(fc, x);
-    else if (k == 9) col = scene_crawl(fc, x);
-    else if (k == 10) col = scene_snake(fc, x);
-    else if (k == 11) col = scene_breakout(fc, x);
-    else if (k == 12) col = scene_kamehameha(fc, x);
-    else if (k == 13) col = scene_bluescreen(fc, x);
-    else if (k == 14) col = scene_dvd(fc, x);
-    else if (k == 15) col = scene_corridor(fc, x);
-    else if (k == 16) col = scene_insertcoin(fc, x);
-    else if (k == 17) col = scene_fighter(fc, x);
-    else if (k == 18) col = scene_flappy_prompt(fc);
-    else if (k == 19) col = scene_flappy(fc, x);
-    else if (k == 20) col = scene_extras(fc, ft_out);   // the batches find their own windows
-    else if (k == 21) col = scene_extras2(fc, ft_out);
-    else if (k == 22) col = scene_extras3(fc, ft_out);
-    else if (k == 23) col = scene_extras4(fc, ft_out);
-    else if (k == 24) col = scene_extras5(fc, ft_out);
-    else if (k == 25) col = scene_extras6(fc, ft_out);
-    else if (k == 26) col = scene_extras7(fc, ft_out);
-    else if (k == 27) col = scene_extras8(fc, ft_out);
-    else if (k == 28) col = scene_extras9(fc, ft_out);
+#endif
+#if PLAYS(99, 103)
+    if (k == 1) col = scene_prompt2(fc, x);
+#endif
+#if PLAYS(103, 106)
+    if (k == 2) col = scene_shmup(fc, x);
+#endif
+#if PLAYS(106, 109)
+    if (k == 3) col = scene_blocks(fc, x);
+#endif
+#if PLAYS(81, 99)
+    if (k == 4) col = scene_rain(fc, x);
+#endif
+#if PLAYS(109, 112)
+    if (k == 5) col = scene_platformer(fc, x);
+#endif
+#if PLAYS(112, 115)
+    if (k == 6) col = scene_maze(fc, x);
+#endif
+#if PLAYS(115, 118)
+    if (k == 7) col = scene_pong(fc, x);
+#endif
+#if PLAYS(118, 121)
+    if (k == 8) col = scene_asteroids(fc, x);
+#endif
+#if PLAYS(121, 124)
+    if (k == 9) col = scene_crawl(fc, x);
+#endif
+#if PLAYS(124, 127)
+    if (k == 10) col = scene_snake(fc, x);
+#endif
+#if PLAYS(127, 130)
+    if (k == 11) col = scene_breakout(fc, x);
+#endif
+#if PLAYS(130, 133)
+    if (k == 12) col = scene_kamehameha(fc, x);
+#endif
+#if PLAYS(145, 148)
+    if (k == 13) col = scene_bluescreen(fc, x);
+#endif
+#if PLAYS(133, 136)
+    if (k == 14) col = scene_dvd(fc, x);
+#endif
+#if PLAYS(136, 139)
+    if (k == 15) col = scene_corridor(fc, x);
+#endif
+#if PLAYS(334, 337)
+    if (k == 16) col = scene_insertcoin(fc, x);
+#endif
+#if PLAYS(139, 141)
+    if (k == 17) col = scene_fighter(fc, x);
+#endif
+#if PLAYS(141, 142)
+    if (k == 18) col = scene_flappy_prompt(fc);
+#endif
+#if PLAYS(142, 145)
+    if (k == 19) col = scene_flappy(fc, x);
+#endif
+#if PLAYS(148, 193)
+    if (k == 20) col = scene_extras(fc, ft_out);   // the batches find their own windows
+#endif
+#if PLAYS(193, 220)
+    if (k == 21) col = scene_extras2(fc, ft_out);
+#endif
+#if PLAYS(220, 238)
+    if (k == 22) col = scene_extras3(fc, ft_out);
+#endif
+#if PLAYS(238, 253)
+    if (k == 23) col = scene_extras4(fc, ft_out);
+#endif
+#if PLAYS(253, 265)
+    if (k == 24) col = scene_extras5(fc, ft_out);
+#endif
+#if PLAYS(265, 289)
+    if (k == 25) col = scene_extras6(fc, ft_out);
+#endif
+#if PLAYS(289, 310)
+    if (k == 26) col = scene_extras7(fc, ft_out);
+#endif
+#if PLAYS(310, 325)
+    if (k == 27) col = scene_extras8(fc, ft_out);
+#endif
+#if PLAYS(325, 334)
+    if (k == 28) col = scene_extras9(fc, ft_out);
+#endif
     return col;
 }
+
+#endif
 
 // The epilogue at t = T - 63 s: prompt until 4, scatter until 6, then the
 // script. The keys that answer the prompts are the host's.
 vec3 scene_crt(vec2 fc, float t) {
+#if PLAYS(63, 69)
     if (t < 6.0) return crtOpening(fc, t);
+#endif
+#if PLAYS(69, 338)
     float ft_out = ftRemap(t - 6.0);
     if (ft_out < 0.0) return vec3(0.0);
     int k = ftWindow(ft_out);
     if (k < 0) return vec3(0.0);
     return scriptPiece(k, fc, ft_out, ft_out - WINDOW[k].x);
+#endif
+    return vec3(0.0);
 }

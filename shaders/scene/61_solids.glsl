@@ -1,6 +1,7 @@
 // Solids flight: the camera flies through an endless grid of spinning cubes
 // and octahedra that fade into a dark violet distance.
 
+#if PLAYS(15, 22)
 const vec3 SOLIDS_FOG = vec3(0.03, 0.01, 0.08);
 
 // One solid per 3.5-unit cell; the whole grid slides along -z at 5 units/s.
@@ -13,6 +14,9 @@ float map_solids(vec3 p, float t) {
     return rr < 0.5 ? sdBox(l, vec3(0.45)) : sdOct(l, 0.6);
 }
 
+#endif
+
+#if PLAYS(15, 30)   // the orbit's normals too
 // Offset of the k-th sample (0..5: +x, -x, +y, -y, +z, -z) of a central
 // difference normal.
 vec3 centralOffset(int k, float e) {
@@ -21,6 +25,9 @@ vec3 centralOffset(int k, float e) {
     return v;
 }
 
+#endif
+
+#if PLAYS(15, 22)
 vec3 scene_solids(vec2 uv, float t) {
     vec3 ro = vec3(0.15 * sin(t), 0.15 * cos(0.7 * t), -3.0);
     vec3 rd = normalize(vec3(uv, 1.3));
@@ -60,3 +67,4 @@ vec3 scene_solids(vec2 uv, float t) {
     }
     return col + (SOLIDS_FOG - col) * smoothstep(8.0, 18.0, s);
 }
+#endif

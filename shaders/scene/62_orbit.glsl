@@ -1,6 +1,6 @@
 // Orbiting solids: five cubes circle a turning octahedron while the camera
 // circles the group; where rays miss, a glitchy video background shows.
-
+#if PLAYS(21, 30)
 // The placement of every solid depends on t alone, so a pixel builds it once
 // and its ~86 distance samples only apply it.
 struct OrbitPose {
@@ -84,3 +84,4 @@ vec3 bg_glitch(vec2 uv, float t) {
     col *= 0.85 + 0.15 * scan;
     return col + vec3(0.02, 0.01, 0.05);
 }
+#endif

@@ -1,6 +1,6 @@
 // Terrain flight: low over sine dunes under the aurora sky, a checkered ball
 // bouncing ahead of the camera, and the credit scroll rising at the end.
-
+#if PLAYS(32, 41)
 // Ground height at (x, z): three sines, within +-1.05.
 float terrain(vec2 p) {
     return 0.6 * sin(0.4 * p.x + 0.3 * p.y) + 0.3 * sin(0.9 * p.x - 1.1 * p.y + 1.0)
@@ -88,3 +88,4 @@ vec3 render_terrain(vec2 uv, float t) {
 vec3 scene_terrain(vec2 uv, float t) {
     return render_terrain(uv, t);
 }
+#endif

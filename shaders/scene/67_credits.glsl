@@ -1,4 +1,5 @@
 // The credits card that closes act one: three lines of ink on lavender paper.
+#if PLAYS(57, 63)
 vec3 scene_credits(vec2 fc, float tlocal, float dur) {
     vec3 paper = bg_paper(fc);
     vec3 col = paper;
@@ -8,3 +9,4 @@ vec3 scene_credits(vec2 fc, float tlocal, float dur) {
     float fade = smoothstep(0.0, 0.8, tlocal) * (1.0 - smoothstep(dur - 0.6, dur, tlocal));
     return paper + (col - paper) * fade;   // only the lettering fades
 }
+#endif

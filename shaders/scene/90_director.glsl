@@ -23,22 +23,41 @@ const float FADE = 1.0;   // length of a crossfade
 const float SCENE_START[12] = float[12](0.0, TC1, TC2, TC3, TS1, TS2, TS3, TS4, TS5, TS6, TS7, TS8);
 const int FLAT_PAPER = 11;
 
+#if PLAYS(0, 63)
 // The colour of scene idx at show time t. Called from one place only, so
 // that each scene is compiled once.
 vec3 act_one_scene(int idx, vec2 uv, vec2 fc, float t) {
+#if PLAYS(0, 8)
     if (idx < 3) {
         float start = SCENE_START[idx];
         return scene_card(fc, idx, t - start, SCENE_START[idx + 1] - start);
     }
+#endif
     float st = t - TC3;   // scene time of the torus backdrop to the finale
+#if PLAYS(8, 16)
     if (idx == 3) return scene_torus(uv, fc, st);
+#endif
+#if PLAYS(15, 22)
     if (idx == 4) return scene_solids(uv, st);
+#endif
+#if PLAYS(21, 30)
     if (idx == 5) return scene_orbit(uv, st);
+#endif
+#if PLAYS(29, 33)
     if (idx == 6) return scene_nebula(uv, st);
+#endif
+#if PLAYS(32, 41)
     if (idx == 7) return scene_terrain(uv, st);
+#endif
+#if PLAYS(40, 49)
     if (idx == 8) return scene_tunnel(uv, st);
+#endif
+#if PLAYS(48, 57)
     if (idx == 9) return scene_finale(uv, st);
+#endif
+#if PLAYS(57, 63)
     if (idx == 10) return scene_credits(fc, t - TS7, TS8 - TS7);
+#endif
     return PAPER;
 }
 
@@ -53,16 +72,20 @@ int[10] hud_name(int cur) {
     if (cur == 9) return "MANDELBULB";
     return "   CREDITS";
 }
+#endif
 
 void main() {
     vec2 fc = gl_FragCoord.xy;
     vec2 uv = (fc - 0.5 * R) / R.y;
     uv *= 1.0 - 0.04 * B;   // beat zoom of the uv scenes; text keeps its size
 
+#if PLAYS(63, 338)
     if (T > TS8) {
         fragColor = vec4(scene_crt(fc, T - TS8), 1.0);
         return;
     }
+#endif
+#if PLAYS(0, 63)
     float t = T;
     int cur = 0;
     for (int i = 1; i <= 10; i++) cur += int(t >= SCENE_START[i]);
@@ -97,4 +120,5 @@ void main() {
     TEXT_ROW(col, int[4](digitG(tens), digitG(ti - 10 * tens), G_DOT, digitG(int(10.0 * t) - 10 * ti)),
              fc, 14.0, 0.0, 14.0, 10.0, 12.0, txt, 0.9)
     fragColor = vec4(col, 1.0);
+#endif
 }
