@@ -1,7 +1,7 @@
 // The show's host: one X11 window with a GL 3.3 core context, the frame loop
 // with its clock and controls, and the tear-down.
 #include "audio.h"
-#include "render.h"
+#include "relay.h"
 #include "show.h"
 
 #include <X11/Xlib.h>
@@ -33,6 +33,26 @@ static void request_fullscreen(Display* dpy, Window root, Window win) {
     XSendEvent(dpy, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
 }
 
+// The two contexts of the relay: the frame loop draws into the window, the
+// warming thread into a small pbuffer of the same configuration.
+struct GlxPlatform {
+    Display* dpy;
+    Window win;
+    GLXPbuffer pbuffer;
+    GLXContext contexts[2];
+};
+
+static void bind_on_pbuffer(void* p, int c) {
+    auto* g = static_cast<GlxPlatform*>(p);
+    if (c < 0) glXMakeCurrent(g->dpy, None, nullptr);
+    else glXMakeCurrent(g->dpy, g->pbuffer, g->contexts[c]);
+}
+
+static void bind_on_window(void* p, int c) {
+    auto* g = static_cast<GlxPlatform*>(p);
+    glXMakeCurrent(g->dpy, g->win, g->contexts[c]);
+}
+
 static float wall_seconds(const timeval& start) {
     timeval now;
     gettimeofday(&now, nullptr);
@@ -40,17 +60,25 @@ static float wall_seconds(const timeval& start) {
 }
 
 int main(int argc, char** argv) {
+    XInitThreads();   // the warming thread binds its context too
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy) return fail("cannot open the X display (is DISPLAY set?)");
     int screen = DefaultScreen(dpy);
     Window root = RootWindow(dpy, screen);
 
-    static const int fb_attributes[] = {
-        GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE, GLX_RGBA_BIT,
+    // A configuration that also makes pbuffers, for the second context's
+    // small target; any window configuration when there is none.
+    int fb_attributes[] = {
+        GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT | GLX_PBUFFER_BIT, GLX_RENDER_TYPE, GLX_RGBA_BIT,
         GLX_DOUBLEBUFFER, True, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8,
         GLX_DEPTH_SIZE, 24, None};
     int count = 0;
     GLXFBConfig* configs = glXChooseFBConfig(dpy, screen, fb_attributes, &count);
+    bool pbuffers = configs && count > 0;
+    if (!pbuffers) {
+        fb_attributes[3] = GLX_WINDOW_BIT;
+        configs = glXChooseFBConfig(dpy, screen, fb_attributes, &count);
+    }
     if (!configs || count < 1) return fail("no GLX framebuffer configuration with 8-bit RGB and 24-bit depth");
     GLXFBConfig config = configs[0];
     XVisualInfo* visual = glXGetVisualFromFBConfig(dpy, config);
@@ -88,12 +116,24 @@ int main(int argc, char** argv) {
     if (!context) return fail("cannot create an OpenGL 3.3 core context");
     if (!glXMakeCurrent(dpy, win, context)) return fail("cannot make the OpenGL context current");
 
-    ShowGl show;
+    // The second context and its pbuffer; without them every program is
+    // built before the first frame and the window's context draws them all.
+    static const int pbuffer_attributes[] = {GLX_PBUFFER_WIDTH, 16, GLX_PBUFFER_HEIGHT, 16, None};
+    GlxPlatform glx{dpy, win, pbuffers ? glXCreatePbuffer(dpy, config, pbuffer_attributes) : 0,
+                    {context, pbuffers ? create_context(dpy, config, context, True, context_attributes) : nullptr}};
+    bool relayed = glx.pbuffer && glx.contexts[1];
+
+    Relay relay;
+    relay.bind = bind_on_pbuffer;
+    relay.platform = &glx;
+    ShowGl& show = relay.views[0];
     if (const char* missing = load_gl_api(show.gl, reinterpret_cast<GlProcLoader>(&glXGetProcAddressARB))) {
         std::fprintf(stderr, "64k: the GL driver lacks %s\n", missing);
         return 1;
     }
-    init_show_gl(show, width, height);
+    init_show_gl(show, width, height, nullptr, nullptr, nullptr, nullptr, SceneBuild::stretches,
+                 relayed ? 1 : stretch_count);
+    if (relayed) relay_start(relay);
 
     KeyPosition keys[key_count];
     for (int k = 0; k < key_count; ++k) keys[k] = key_position(XKeysymToKeycode(dpy, key_syms[k]));
@@ -135,12 +175,15 @@ int main(int argc, char** argv) {
 
         ClockReading now{audio_clock.load(std::memory_order_relaxed), wall_seconds(start_time)};
         float t = clock_seconds(now) + visual_time_offset;
-        draw_frame(show, t, beat_pulse(t));
+        draw_frame(relayed ? relay_frame(relay, t, bind_on_window) : show, t, beat_pulse(t));
         glXSwapBuffers(dpy, win);
     }
 
+    relay_stop(relay);
     glXMakeCurrent(dpy, None, nullptr);
     glXDestroyContext(dpy, context);
+    if (glx.contexts[1]) glXDestroyContext(dpy, glx.contexts[1]);
+    if (glx.pbuffer) glXDestroyPbuffer(dpy, glx.pbuffer);
     XDestroyWindow(dpy, win);
     XCloseDisplay(dpy);
     return 0;

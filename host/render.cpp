@@ -4,22 +4,38 @@
 #include "torus.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
-// Compiles one shader. A checked shader that fails prints its log with the
-// given format; start-up goes on either way.
+// Compiles one shader from its text, with a prelude of #define lines after
+// the text's first line (its #version line) when one is given. A checked
+// shader that fails prints its log with the given format, unless quiet (an
+// earlier build of the same text failed already); start-up goes on either
+// way.
 static GLuint build_shader(const GlApi& gl, GLenum stage, const char* source,
-                           int log_size, const char* report, bool* ok) {
+                           int log_size, const char* report, bool* ok,
+                           const char* prelude = nullptr, bool quiet = false) {
     GLuint sh = gl.glCreateShader(stage);
-    gl.glShaderSource(sh, 1, &source, nullptr);
+    if (prelude) {
+        const char* version_end = std::strchr(source, '\n');
+        GLint first = version_end ? static_cast<GLint>(version_end + 1 - source) : 0;
+        const char* parts[3] = {source, prelude, source + first};
+        const GLint lengths[3] = {first, -1, -1};
+        gl.glShaderSource(sh, 3, parts, lengths);
+    } else {
+        gl.glShaderSource(sh, 1, &source, nullptr);
+    }
     gl.glCompileShader(sh);
     if (report) {
         GLint status = 0;
         gl.glGetShaderiv(sh, GL_COMPILE_STATUS, &status);
         if (status == 0) {
-            std::vector<char> log(log_size, '\0');
-            gl.glGetShaderInfoLog(sh, log_size, nullptr, log.data());
-            std::fprintf(stderr, report, log.data());
+            if (!quiet) {
+                std::vector<char> log(log_size, '\0');
+                gl.glGetShaderInfoLog(sh, log_size, nullptr, log.data());
+                std::fprintf(stderr, report, log.data());
+            }
             *ok = false;
         }
     }
@@ -34,21 +50,45 @@ static GLuint link_program(const GlApi& gl, GLuint a, GLuint b) {
     return p;
 }
 
+// The #define lines that keep stretch i's pieces: its first and last whole
+// second.
+static std::string stretch_prelude(int i) {
+    int last = i + 1 < stretch_count ? stretch_starts[i + 1] : stretch_end;
+    return "#define T0 " + std::to_string(stretch_starts[i]) + "\n#define T1 " + std::to_string(last) + "\n";
+}
+
+bool build_scene_program(ShowGl& s, int i) {
+    const GlApi& gl = s.gl;
+    SceneProgram& p = s.scenes[i];
+    if (s.build == SceneBuild::whole && i > 0) {
+        p = s.scenes[0];
+        return s.scene_ok;
+    }
+    std::string prelude = s.build == SceneBuild::whole ? std::string() : stretch_prelude(i);
+    bool ok = true;
+    GLuint fs = build_shader(gl, GL_FRAGMENT_SHADER, s.scene_text, 4096, "SHADER COMPILE ERROR:\n%s\n", &ok,
+                             prelude.empty() ? nullptr : prelude.c_str(), !s.scene_ok);
+    s.scene_ok = s.scene_ok && ok;
+    p.program = link_program(gl, s.fullscreen_shader, fs);
+    p.loc_T = gl.glGetUniformLocation(p.program, "T");
+    p.loc_R = gl.glGetUniformLocation(p.program, "R");
+    p.loc_B = gl.glGetUniformLocation(p.program, "B");
+    return ok;
+}
+
 bool init_show_gl(ShowGl& s, int width, int height, const char* scene_fragment,
                   const char* torus_vertex, const char* torus_fragment,
-                  const char* fullscreen_vertex) {
+                  const char* fullscreen_vertex, SceneBuild build, int stretches) {
     const GlApi& gl = s.gl;
     s.width = width;
     s.height = height;
+    s.scene_text = scene_fragment ? scene_fragment : scene_fragment_source;
+    s.build = build;
     bool ok = true;
-
-    GLuint vs = build_shader(gl, GL_VERTEX_SHADER,
-                             fullscreen_vertex ? fullscreen_vertex : fullscreen_vertex_source,
-                             0, nullptr, &ok);
-    GLuint fs = build_shader(gl, GL_FRAGMENT_SHADER,
-                             scene_fragment ? scene_fragment : scene_fragment_source,
-                             4096, "SHADER COMPILE ERROR:\n%s\n", &ok);
-    s.scene_program = link_program(gl, vs, fs);
+    s.fullscreen_shader = build_shader(gl, GL_VERTEX_SHADER,
+                                       fullscreen_vertex ? fullscreen_vertex : fullscreen_vertex_source,
+                                       0, nullptr, &ok);
+    for (int i = 0; i < stretches; ++i) ok = build_scene_program(s, i) && ok;
     GLuint tvs = build_shader(gl, GL_VERTEX_SHADER,
                               torus_vertex ? torus_vertex : torus_vertex_source,
                               2048, "TORUS VS ERROR:\n%s\n", &ok);
@@ -66,22 +106,20 @@ bool init_show_gl(ShowGl& s, int width, int height, const char* scene_fragment,
     s.loc_CR = gl.glGetUniformLocation(tp, "CR");
     s.loc_CG = gl.glGetUniformLocation(tp, "CG");
     s.loc_CB = gl.glGetUniformLocation(tp, "CB");
+    setup_context(s);
+    return ok;
+}
 
+void setup_context(ShowGl& s) {
     build_torus(s);
     // The core profile draws nothing without a bound vertex array, even one
     // with no attributes.
-    gl.glGenVertexArrays(1, &s.scene_vertex_array);
-
-    s.loc_T = gl.glGetUniformLocation(s.scene_program, "T");
-    s.loc_R = gl.glGetUniformLocation(s.scene_program, "R");
-    s.loc_B = gl.glGetUniformLocation(s.scene_program, "B");
-
-    glViewport(0, 0, width, height);
+    s.gl.glGenVertexArrays(1, &s.scene_vertex_array);
+    glViewport(0, 0, s.width, s.height);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    return ok;
 }
 
 void draw_frame(const ShowGl& s, float t, float b) {
@@ -89,10 +127,11 @@ void draw_frame(const ShowGl& s, float t, float b) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
     gl.glBindVertexArray(s.scene_vertex_array);
-    gl.glUseProgram(s.scene_program);
-    gl.glUniform1f(s.loc_T, t);
-    gl.glUniform1f(s.loc_B, b);
-    gl.glUniform2f(s.loc_R, static_cast<float>(s.width), static_cast<float>(s.height));
+    const SceneProgram& p = s.scenes[stretch_at(t)];
+    gl.glUseProgram(p.program);
+    gl.glUniform1f(p.loc_T, t);
+    gl.glUniform1f(p.loc_B, b);
+    gl.glUniform2f(p.loc_R, static_cast<float>(s.width), static_cast<float>(s.height));
     glDrawArrays(GL_TRIANGLES, 0, 3);
     draw_torus(s, t, b);
 }

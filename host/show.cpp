@@ -71,3 +71,13 @@ ControlResult apply_controls(const KeyInput& keys, const ClockReading& clock, fl
     }
     return r;
 }
+
+int stretch_at(float t) {
+    int i = 0;
+    while (i + 1 < stretch_count) {
+        int next = stretch_starts[i + 1];
+        if (t < next || (next == epilogue_start && t == next)) break;
+        ++i;
+    }
+    return i;
+}

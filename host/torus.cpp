@@ -87,18 +87,21 @@ TorusPass torus_frame(float t) {
 
 void build_torus(ShowGl& s) {
     const GlApi& gl = s.gl;
-    const TorusMesh m = torus_mesh();
+    // The buffers are made once and shared; each context needs a vertex
+    // array of its own.
+    bool fresh = s.torus_vertex_buffer == 0;
+    const TorusMesh m = fresh ? torus_mesh() : TorusMesh{};
     gl.glGenVertexArrays(1, &s.torus_vertex_array);
     gl.glBindVertexArray(s.torus_vertex_array);
-    gl.glGenBuffers(1, &s.torus_vertex_buffer);
+    if (fresh) gl.glGenBuffers(1, &s.torus_vertex_buffer);
     gl.glBindBuffer(GL_ARRAY_BUFFER, s.torus_vertex_buffer);
-    gl.glBufferData(GL_ARRAY_BUFFER, sizeof(m.vertices), m.vertices.data(), GL_STATIC_DRAW);
+    if (fresh) gl.glBufferData(GL_ARRAY_BUFFER, sizeof(m.vertices), m.vertices.data(), GL_STATIC_DRAW);
     gl.glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
     gl.glEnableVertexAttribArray(0);
     // Bound while the vertex array is, so the vertex array keeps it.
-    gl.glGenBuffers(1, &s.torus_index_buffer);
+    if (fresh) gl.glGenBuffers(1, &s.torus_index_buffer);
     gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.torus_index_buffer);
-    gl.glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(m.indices), m.indices.data(), GL_STATIC_DRAW);
+    if (fresh) gl.glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(m.indices), m.indices.data(), GL_STATIC_DRAW);
 }
 
 void draw_torus(const ShowGl& s, float t, float b) {

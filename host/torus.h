@@ -56,7 +56,8 @@ struct TorusPass {
 };
 TorusPass torus_frame(float t);
 
-// Builds the mesh, its vertex array and its two buffers (once, at start-up).
+// Builds the mesh's two buffers (once) and, in the current context, its
+// vertex array.
 void build_torus(ShowGl& s);
 // Draws the solid and wire passes when show time t lies in a torus window.
 void draw_torus(const ShowGl& s, float t, float b);

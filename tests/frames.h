@@ -78,7 +78,8 @@ inline Frame render_custom(const std::string& source, float t, int width, int he
     if (!o) {
         o = new Offscreen;
         std::string error;
-        if (!offscreen_open(*o, width, height, &error, source.c_str())) {
+        if (!offscreen_open(*o, width, height, &error, source.c_str(), nullptr, nullptr, nullptr,
+                           SceneBuild::whole)) {
             std::fprintf(stderr, "test shader: %s\n", error.c_str());
             std::abort();
         }

@@ -1,8 +1,13 @@
-// Prints how long the scene program takes to build and to draw, with Mesa's
-// shader cache off: compile+link, the first draw (where llvmpipe generates
-// its code) and the median 1280x720 frame at a list of show times.
+// Prints what the scene programs cost, with Mesa's shader cache off: for each
+// stretch of the show its program's compile and link, the code generation at
+// its first draw, and the median frame at a time inside it; then, with
+// --run, the frame loop's longest wait for a program in a simulated
+// uninterrupted run with the window's relay of two contexts.
 //
-//   bench_frames [--frames N] [T...]
+//   bench_frames [--frames N] [--size WxH] [T...]
+//   bench_frames --run [--speed S] [--size WxH]
+//
+// Show times T, when given, replace the per-stretch table by one row each.
 #include "offscreen.h"
 #include "show.h"
 
@@ -13,41 +18,128 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median_frame(Offscreen& o, float t, int frames) {
+    std::vector<double> s;
+    for (int i = 0; i < frames; ++i) {
+        auto f0 = Clock::now();
+        offscreen_render(o, t, beat_pulse(t));
+        s.push_back(seconds_since(f0));
+    }
+    std::sort(s.begin(), s.end());
+    return s[s.size() / 2];
+}
+
+float stretch_middle(int i) {
+    float a = static_cast<float>(stretch_starts[i]);
+    float b = i + 1 < stretch_count ? static_cast<float>(stretch_starts[i + 1]) : quit_time;
+    return 0.5f * (a + b);
+}
+
+// Show time runs at speed times the wall clock from 0 to the end, as in the
+// window; a frame waits for a program when relay_frame blocks or when its
+// draw generates the program's code itself.
+int simulated_run(int width, int height, float speed) {
+    Offscreen o;
+    Relay r;
+    std::string error;
+    if (!offscreen_open(o, width, height, &error, nullptr, nullptr, nullptr, nullptr, SceneBuild::stretches, 1) ||
+        !offscreen_relay_start(o, r)) {
+        std::fprintf(stderr, "bench_frames: %s\n", error.empty() ? "no second context" : error.c_str());
+        return 1;
+    }
+    double longest = 0.0, longest_at = 0.0, total = 0.0;
+    int frames = 0, cold = 0;
+    auto start = Clock::now();
+    for (float t = 0.0f; t <= quit_time; t = static_cast<float>(speed * seconds_since(start))) {
+        auto f0 = Clock::now();
+        double before = r.waited;
+        offscreen_relay_render(o, r, t, beat_pulse(t));
+        double wait = r.waited - before;
+        if (r.cold && t > 0.0f) {   // the first frame's code is start-up's
+            wait = seconds_since(f0);
+            ++cold;
+        }
+        total += wait;
+        if (wait > longest) longest = wait, longest_at = t;
+        ++frames;
+    }
+    offscreen_relay_stop(o, r);
+    offscreen_close(o);
+    std::printf("simulated run at %gx speed, %dx%d: %d frames, %d drawn with cold code\n", speed, width, height,
+                frames, cold);
+    std::printf("longest frame-loop wait for a program: %.1f ms (show time %.2f s); all waits %.1f ms\n",
+                1000.0 * longest, longest_at, 1000.0 * total);
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
-    int frames = 5;
+    int frames = 5, width = 1280, height = 720;
+    bool run = false;
+    float speed = 1.0f;
     std::vector<float> times;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--frames" && i + 1 < argc) frames = std::max(1, std::atoi(argv[++i]));
+        bool has_value = i + 1 < argc;
+        if (a == "--frames" && has_value) frames = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--size" && has_value) std::sscanf(argv[++i], "%dx%d", &width, &height);
+        else if (a == "--run") run = true;
+        else if (a == "--speed" && has_value) speed = std::strtof(argv[++i], nullptr);
         else times.push_back(std::strtof(argv[i], nullptr));
     }
-    if (times.empty())   // one time inside each card, scene and epilogue phase
-        times = {1, 12, 18, 25, 31.5f, 37, 45, 53, 60, 65, 68, 99, 150};
+    if (run) return simulated_run(width, height, speed);
 
     Offscreen o;
     std::string error;
-    if (!offscreen_open(o, 1280, 720, &error)) {
+    auto open_start = Clock::now();
+    if (!offscreen_open(o, width, height, &error, nullptr, nullptr, nullptr, nullptr, SceneBuild::stretches, 1)) {
         std::fprintf(stderr, "bench_frames: %s\n", error.c_str());
         return 1;
     }
-    auto seconds = [](auto start) {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    std::printf("compile+link  %7.3f s\n", o.compile_seconds);
-    auto start = std::chrono::steady_clock::now();
-    offscreen_render(o, times[0], beat_pulse(times[0]));
-    std::printf("first draw    %7.3f s\n", seconds(start));
-    std::printf("show time   median frame (1280x720, %d frames)\n", frames);
-    for (float t : times) {
-        std::vector<double> s;
-        for (int i = 0; i < frames; ++i) {
-            auto f0 = std::chrono::steady_clock::now();
+    std::printf("context and first program  %6.1f ms (compile+link %.1f ms)\n", 1000.0 * seconds_since(open_start),
+                1000.0 * o.compile_seconds);
+    std::vector<double> build(stretch_count, 0.0);
+    build[0] = o.compile_seconds;
+    auto all = Clock::now();
+    for (int i = 1; i < stretch_count; ++i) {
+        auto b0 = Clock::now();
+        build_scene_program(o.show, i);
+        glFinish();
+        build[i] = seconds_since(b0);
+    }
+    std::printf("compile+link of the other %d programs  %6.1f ms\n", stretch_count - 1, 1000.0 * seconds_since(all));
+
+    if (!times.empty()) {
+        std::printf("show time  stretch   first draw   median frame (%dx%d, %d frames)\n", width, height, frames);
+        for (float t : times) {
+            auto f0 = Clock::now();
             offscreen_render(o, t, beat_pulse(t));
-            s.push_back(seconds(f0));
+            double first = seconds_since(f0);
+            std::printf("%8.2f s  %7d  %8.1f ms  %8.1f ms\n", t, stretch_at(t), 1000.0 * first,
+                        1000.0 * median_frame(o, t, frames));
         }
-        std::sort(s.begin(), s.end());
-        std::printf("%8.2f s   %8.1f ms\n", t, 1000.0 * s[s.size() / 2]);
+    } else {
+        std::printf("stretch  from    at     compile+link  code generation  median frame (%dx%d, %d frames)\n",
+                    width, height, frames);
+        for (int i = 0; i < stretch_count; ++i) {
+            float t = stretch_middle(i);
+            auto f0 = Clock::now();
+            offscreen_render(o, t, beat_pulse(t));
+            double first = seconds_since(f0);
+            double median = median_frame(o, t, frames);
+            std::printf("%7d  %4d  %6.1f  %9.1f ms  %12.1f ms  %9.1f ms\n", i, stretch_starts[i], t,
+                        1000.0 * build[i], 1000.0 * std::max(0.0, first - median), 1000.0 * median);
+        }
     }
     offscreen_close(o);
     return 0;

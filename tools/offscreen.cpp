@@ -40,7 +40,8 @@ Rgb Frame::at(int x, int y) const {
 
 bool offscreen_open(Offscreen& o, int width, int height, std::string* error,
                     const char* scene_fragment, const char* torus_vertex,
-                    const char* torus_fragment, const char* fullscreen_vertex) {
+                    const char* torus_fragment, const char* fullscreen_vertex, SceneBuild build,
+                    int stretches) {
     auto get_platform_display =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!get_platform_display) return fail(error, "EGL lacks eglGetPlatformDisplayEXT");
@@ -78,7 +79,7 @@ bool offscreen_open(Offscreen& o, int width, int height, std::string* error,
 
     auto start = std::chrono::steady_clock::now();
     bool ok = init_show_gl(o.show, width, height, scene_fragment, torus_vertex, torus_fragment,
-                           fullscreen_vertex);
+                           fullscreen_vertex, build, stretches);
     glFinish();
     o.compile_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!ok) return fail(error, "a shader failed to compile");
@@ -102,9 +103,7 @@ void offscreen_resize(Offscreen& o, int width, int height) {
     glViewport(0, 0, width, height);
 }
 
-Frame offscreen_render(Offscreen& o, float t, float b) {
-    eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, o.context);   // several may be open
-    draw_frame(o.show, t, b);
+static Frame read_frame(const Offscreen& o) {
     Frame f;
     f.width = o.show.width;
     f.height = o.show.height;
@@ -112,6 +111,89 @@ Frame offscreen_render(Offscreen& o, float t, float b) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, f.width, f.height, GL_RGBA, GL_UNSIGNED_BYTE, f.rgba.data());
     return f;
+}
+
+Frame offscreen_render(Offscreen& o, float t, float b) {
+    eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, o.context);   // several may be open
+    draw_frame(o.show, t, b);
+    return read_frame(o);
+}
+
+namespace {
+
+EGLContext relay_context(const Offscreen& o, int c) {
+    return c == 0 ? o.context : o.second_context;
+}
+
+// A framebuffer of context c (made in it on first use) with the given
+// colour and depth buffers, bound.
+void bind_fbo(unsigned& fbo_name, unsigned colour, unsigned depth) {
+    if (!fbo_name) {
+        fbo.glGenFramebuffers(1, &fbo_name);
+        fbo.glBindFramebuffer(GL_FRAMEBUFFER, fbo_name);
+        fbo.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+        fbo.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
+    fbo.glBindFramebuffer(GL_FRAMEBUFFER, fbo_name);
+}
+
+void bind_for_warming(void* p, int c) {
+    auto& o = *static_cast<Offscreen*>(p);
+    if (c < 0) {
+        eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        return;
+    }
+    eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, relay_context(o, c));
+    bind_fbo(o.warm_fbo[c], o.warm_colour, o.warm_depth);
+}
+
+void bind_for_frames(void* p, int c) {
+    auto& o = *static_cast<Offscreen*>(p);
+    eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, relay_context(o, c));
+    bind_fbo(o.frame_fbo[c], o.colour, o.depth);
+}
+
+}  // namespace
+
+bool offscreen_relay_start(Offscreen& o, Relay& r) {
+    const EGLint context_attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
+                                         EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                         EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+    EGLConfig config;
+    EGLint count = 0;
+    const EGLint config_attributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
+                                        EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
+    if (!eglChooseConfig(o.display, config_attributes, &config, 1, &count) || count < 1) return false;
+    o.second_context = eglCreateContext(o.display, config, o.context, context_attributes);
+    if (o.second_context == EGL_NO_CONTEXT) return false;
+    eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, o.context);
+    o.frame_fbo[0] = o.framebuffer;
+    // The small warming target, shared by both contexts (one warms at a time).
+    fbo.glGenRenderbuffers(1, &o.warm_colour);
+    fbo.glBindRenderbuffer(GL_RENDERBUFFER, o.warm_colour);
+    fbo.glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 16, 16);
+    fbo.glGenRenderbuffers(1, &o.warm_depth);
+    fbo.glBindRenderbuffer(GL_RENDERBUFFER, o.warm_depth);
+    fbo.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, 16, 16);
+    glFinish();
+    r.bind = bind_for_warming;
+    r.platform = &o;
+    r.views[0] = o.show;
+    relay_start(r);
+    return true;
+}
+
+Frame offscreen_relay_render(Offscreen& o, Relay& r, float t, float b) {
+    draw_frame(relay_frame(r, t, bind_for_frames), t, b);
+    return read_frame(o);
+}
+
+void offscreen_relay_stop(Offscreen& o, Relay& r) {
+    relay_stop(r);
+    eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, o.context);
+    fbo.glBindFramebuffer(GL_FRAMEBUFFER, o.framebuffer);
+    if (o.second_context) eglDestroyContext(o.display, o.second_context);
+    o.second_context = nullptr;
 }
 
 void offscreen_close(Offscreen& o) {

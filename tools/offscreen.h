@@ -2,6 +2,7 @@
 // Mesa, a framebuffer object of the chosen size, and the very same programs
 // and draw calls as the window. Used by the tools and the shader tests.
 #pragma once
+#include "relay.h"
 #include "render.h"
 
 #include <cstdint>
@@ -24,7 +25,11 @@ struct Offscreen {
     void* display = nullptr;
     void* context = nullptr;
     unsigned framebuffer = 0, colour = 0, depth = 0;
-    double compile_seconds = 0.0;   // compile + link of both programs
+    double compile_seconds = 0.0;   // compile + link of every program built at opening
+    // The relay's second context and each context's framebuffers: the
+    // frame's, and a small one of the same formats for warming.
+    void* second_context = nullptr;
+    unsigned frame_fbo[2] = {0, 0}, warm_fbo[2] = {0, 0}, warm_colour = 0, warm_depth = 0;
 };
 
 // Creates the context and builds the programs for a width x height target.
@@ -33,12 +38,21 @@ struct Offscreen {
 // The shader texts default to the show's own.
 bool offscreen_open(Offscreen& o, int width, int height, std::string* error,
                     const char* scene_fragment = nullptr, const char* torus_vertex = nullptr,
-                    const char* torus_fragment = nullptr, const char* fullscreen_vertex = nullptr);
+                    const char* torus_fragment = nullptr, const char* fullscreen_vertex = nullptr,
+                    SceneBuild build = SceneBuild::stretches, int stretches = stretch_count);
 // Changes the target size; the programs stay.
 void offscreen_resize(Offscreen& o, int width, int height);
 // Draws the frame of show time t with beat pulse b and reads it back.
 Frame offscreen_render(Offscreen& o, float t, float b);
 void offscreen_close(Offscreen& o);
+
+// The window's relay of two contexts (see relay.h) on the offscreen target:
+// for an Offscreen opened with only the first stretch built, starts the
+// second context and its thread; frames then go through
+// offscreen_relay_render. Returns false when EGL cannot make the context.
+bool offscreen_relay_start(Offscreen& o, Relay& r);
+Frame offscreen_relay_render(Offscreen& o, Relay& r, float t, float b);
+void offscreen_relay_stop(Offscreen& o, Relay& r);
 
 // Writes an 8-bit RGB PNG, top row first as image viewers expect.
 bool write_png(const std::string& path, const Frame& f);
