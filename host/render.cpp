@@ -1,6 +1,13 @@
 #include "render.h"
 
 #include "shader_sources.h"
+
+// The release carries the minified shader texts.
+#ifdef SHOW_RELEASE
+#define SHADER(name) name##_minified
+#else
+#define SHADER(name) name
+#endif
 #include "torus.h"
 
 #include <cstdio>
@@ -82,18 +89,18 @@ bool init_show_gl(ShowGl& s, int width, int height, const char* scene_fragment,
     const GlApi& gl = s.gl;
     s.width = width;
     s.height = height;
-    s.scene_text = scene_fragment ? scene_fragment : scene_fragment_source;
+    s.scene_text = scene_fragment ? scene_fragment : SHADER(scene_fragment_source);
     s.build = build;
     bool ok = true;
     s.fullscreen_shader = build_shader(gl, GL_VERTEX_SHADER,
-                                       fullscreen_vertex ? fullscreen_vertex : fullscreen_vertex_source,
+                                       fullscreen_vertex ? fullscreen_vertex : SHADER(fullscreen_vertex_source),
                                        0, nullptr, &ok);
     for (int i = 0; i < stretches; ++i) ok = build_scene_program(s, i) && ok;
     GLuint tvs = build_shader(gl, GL_VERTEX_SHADER,
-                              torus_vertex ? torus_vertex : torus_vertex_source,
+                              torus_vertex ? torus_vertex : SHADER(torus_vertex_source),
                               2048, "TORUS VS ERROR:\n%s\n", &ok);
     GLuint tfs = build_shader(gl, GL_FRAGMENT_SHADER,
-                              torus_fragment ? torus_fragment : torus_fragment_source,
+                              torus_fragment ? torus_fragment : SHADER(torus_fragment_source),
                               2048, "TORUS FS ERROR:\n%s\n", &ok);
     s.torus_program = link_program(gl, tvs, tfs);
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -57,6 +58,43 @@ inline ::testing::AssertionResult colour_near(const Frame& f, int x, int y, floa
 inline bool same_pixel(const Frame& f, int x, int y, const Frame& g, int gx, int gy, int tol = 1) {
     Rgb a = f.at(x, y), b = g.at(gx, gy);
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+// Every pixel of a the same as in b; else the first that differs.
+inline ::testing::AssertionResult identical(const Frame& a, const Frame& b) {
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (!same_pixel(a, x, y, b, x, y, 0)) {
+                Rgb p = a.at(x, y), q = b.at(x, y);
+                return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is (" << p.r << "," << p.g
+                                                     << "," << p.b << ") against (" << q.r << "," << q.g << ","
+                                                     << q.b << ")";
+            }
+    return ::testing::AssertionSuccess();
+}
+
+// Runs the reference GLSL compiler on a fragment shader text; its output, and
+// its exit status in *status.
+inline std::string reference_compiler(const std::string& text, const std::string& name, int* status) {
+    std::string path = testing::TempDir() + name + ".frag";
+    { std::FILE* f = std::fopen(path.c_str(), "w"); std::fputs(text.c_str(), f); std::fclose(f); }
+    std::FILE* p = popen(("glslangValidator " + path + " 2>&1").c_str(), "r");
+    std::string out;
+    char buf[512];
+    while (p && std::fgets(buf, sizeof buf, p)) out += buf;
+    *status = p ? pclose(p) : -1;
+    return out;
+}
+
+// A show time in the middle of every stretch of the show.
+inline std::vector<float> stretch_middles() {
+    std::vector<float> times;
+    for (int i = 0; i < stretch_count; ++i) {
+        float a = static_cast<float>(stretch_starts[i]);
+        float b = i + 1 < stretch_count ? static_cast<float>(stretch_starts[i + 1]) : quit_time;
+        times.push_back(0.5f * (a + b));
+    }
+    return times;
 }
 
 // The scene shader with the director's main() renamed, followed by main_src:

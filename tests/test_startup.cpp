@@ -60,16 +60,9 @@ TEST(Startup, BrokenFullscreenVertexShaderIsNotReported) {
 }
 
 TEST(Startup, SceneShaderPassesTheReferenceCompiler) {
-    std::string path = testing::TempDir() + "scene.frag";
-    std::ofstream(path) << scene_fragment_source;
-    std::string cmd = "glslangValidator " + path + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    int rc = pclose(p);
-    EXPECT_EQ(rc, 0) << out;
+    int status = 0;
+    std::string out = reference_compiler(scene_fragment_source, "scene", &status);
+    EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
     EXPECT_EQ(out.find("WARNING"), std::string::npos) << out;
 }

@@ -11,10 +11,6 @@ namespace {
 
 const int W = 96, H = 54;   // small: these tests compare programs, not looks
 
-float stretch_end_of(int i) {
-    return i + 1 < stretch_count ? static_cast<float>(stretch_starts[i + 1]) : quit_time;
-}
-
 // The whole scene text as one program, next to the show's stretch programs.
 Offscreen& whole_text() {
     static Offscreen o;
@@ -29,18 +25,8 @@ Offscreen& whole_text() {
 }
 
 ::testing::AssertionResult same_frames(float t) {
-    Frame a = render_at(t, W, H);
-    Frame b = offscreen_render(whole_text(), t, beat_pulse(t));
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            if (!same_pixel(a, x, y, b, x, y, 0)) {
-                Rgb p = a.at(x, y), q = b.at(x, y);
-                return ::testing::AssertionFailure()
-                       << "show time " << t << " (stretch " << stretch_at(t) << "), pixel (" << x << "," << y
-                       << "): stretch program (" << p.r << "," << p.g << "," << p.b << "), whole text (" << q.r
-                       << "," << q.g << "," << q.b << ")";
-            }
-    return ::testing::AssertionSuccess();
+    return identical(render_at(t, W, H), offscreen_render(whole_text(), t, beat_pulse(t)))
+           << " at show time " << t << " (stretch " << stretch_at(t) << ")";
 }
 
 }  // namespace
@@ -83,10 +69,9 @@ TEST(Stretches, BoundariesAgreeWithTheDirector) {
 // stretch, on both sides of every boundary, and in the middle of every
 // crossfade.
 TEST(Stretches, SamePixelsAsTheWholeText) {
-    std::vector<float> times;
+    std::vector<float> times = stretch_middles();
     for (int i = 0; i < stretch_count; ++i) {
-        float a = static_cast<float>(stretch_starts[i]), b = stretch_end_of(i);
-        times.push_back(0.5f * (a + b));
+        float a = static_cast<float>(stretch_starts[i]);
         times.push_back(std::nextafter(a, 0.0f));
         times.push_back(a);
         times.push_back(std::nextafter(a, 1e9f));

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The release: at most 64 KiB, and the same show as the normal executable
+# under Xvfb (window, picture, quitting, a start-up failure).
+. "$(dirname "$0")/rig.sh"
+unset PULSE_SERVER   # silent: the picture follows the wall clock
+NORMAL=$SHOW
+RELEASE="$BUILD/host/64k-release"
+
+size=$(wc -c <"$RELEASE")
+[ "$size" -le 65536 ] && pass "the release is $size bytes, within 65536" || fail "the release is $size bytes"
+
+start_xvfb 640x360
+
+# Return jumps both to the second prompt, whose first row and screen stand
+# still for 4 s: the top of the window is the same frame in both.
+prompt() {   # prompt NAME: shot of the window during the second prompt
+  SHOW=$1 start_show || return 1
+  wait_time 0 60 60 >/dev/null
+  hold_key Return 1
+  sleep 1
+  shot "$WORK/$2.png"
+  pass "$2: window \"64k\""
+}
+prompt "$NORMAL" normal
+xdotool key --window "$WIN" q
+wait_exit 5
+prompt "$RELEASE" release
+diff=$(compare -metric AE -extract 640x150+0+0 "$WORK/normal.png" "$WORK/release.png" null: 2>&1)
+[ "$diff" = 0 ] && [ "$(pixel "$WORK/release.png" 20 20)" != "0 0 0" ] && pass "the release draws the same frame" \
+  || fail "$diff pixels differ from the normal build's frame"
+xdotool key --window "$WIN" q
+wait_exit 5
+[ "$SHOW_RC" = 0 ] && pass "q quits the release with status 0" || fail "release q: status $SHOW_RC"
+[ ! -s "$WORK/show.err" ] && pass "nothing on standard error" || { fail "standard error:"; cat "$WORK/show.err"; }
+
+DISPLAY=:999 "$NORMAL" w 2>"$WORK/normal.err"
+DISPLAY=:999 "$RELEASE" w 2>"$WORK/release.err"
+rc=$?
+[ "$rc" -ne 0 ] && [ "$(wc -l <"$WORK/release.err")" = 1 ] && cmp -s "$WORK/normal.err" "$WORK/release.err" \
+  && pass "no display: the same one line, status $rc" || fail "no display: status $rc, '$(cat "$WORK/release.err")'"
+
+finish
