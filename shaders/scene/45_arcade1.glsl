@@ -108,20 +108,95 @@ vec3 scene_platformer(vec2 fc, float x) {
 }
 #endif
 
+#if PLAYS(112, 121)
+// The angle of p, with the centre itself (where atan is undefined) at 0.
+float angleOf(vec2 p) {
+    return p == vec2(0.0) ? 0.0 : atan(p.y, p.x);
+}
+#endif
+
 #if PLAYS(112, 115)
+// The maze walls, mirrored about x = 0, as boxes (centre, half-size) in
+// (abs(x), y): the border, then the upper and lower inverted Ts.
+const vec4 MZ_WALL[7] = vec4[7](vec4(0.95, 0.0, 0.008, 0.42), vec4(0.0, -0.50, 0.95, 0.008),
+    vec4(0.0, 0.35, 0.95, 0.008), vec4(0.55, 0.20, 0.20, 0.010), vec4(0.55, 0.25, 0.010, 0.05),
+    vec4(0.55, -0.225, 0.010, 0.075), vec4(0.55, -0.30, 0.15, 0.010));
+const vec3 MZ_GHOST[3] = vec3[3](vec3(1.0, 0.2, 0.2), vec3(1.0, 0.6, 1.0), vec3(0.4, 1.0, 1.0));
+
 vec3 scene_maze(vec2 fc, float x) {
-    return vec3(0.0);
+    vec2 uv = vigUv(fc);
+    vec3 col = vec3(0.0);
+    // The dots do not overlap: only the nearest one can hold the pixel.
+    ivec2 n = ivec2(floor((uv - vec2(-0.9, -0.45)) / 0.09 + 0.5));
+    vec2 dc = vec2(-0.9, -0.45) + 0.09 * vec2(n);
+    if (all(greaterThanEqual(n, ivec2(0))) && all(lessThan(n, ivec2(20, 10))) && length(uv - dc) < 0.008
+        && x < 0.15 * float(n.x) + 0.30 * float(n.y)) col = vec3(1.0, 0.85, 0.6);
+    float cx = -0.85 + 0.12 * x;
+    vec2 p = uv - vec2(cx, -0.05);
+    if (length(p) < 0.06 && abs(angleOf(p)) > 0.6 * abs(sin(8.0 * x))) col = vec3(1.0, 1.0, 0.20);
+    for (int g = ZERO; g < 3; g++) {
+        float fg = float(g);
+        vec2 q = uv - vec2(cx - 0.20 - 0.15 * fg + 0.02 * sin(2.0 * x + fg), -0.05);
+        if (length(q) < 0.05) col = MZ_GHOST[g];
+        q = vec2(abs(q.x), q.y) - vec2(0.015, 0.010);
+        if (inBox(q, vec2(0.0), vec2(0.010))) col = vec3(1.0);
+        if (inBox(q, vec2(0.0), vec2(0.005, 0.006))) col = vec3(0.1, 0.1, 1.0);
+    }
+    vec2 a = vec2(abs(uv.x), uv.y);
+    bool wall = inBox(uv, vec2(0.0, 0.02), vec2(0.15, 0.06)) && (a.x > 0.14 || abs(uv.y - 0.02) > 0.055);
+    for (int i = ZERO; i < 7; i++) wall = wall || inBox(a, MZ_WALL[i].xy, MZ_WALL[i].zw);
+    if (wall) col = vec3(0.20, 0.20, 1.0);
+    return col * vigFade(x);
 }
 #endif
 
 #if PLAYS(115, 118)
 vec3 scene_pong(vec2 fc, float x) {
-    return vec3(0.0);
+    vec2 uv = vigUv(fc);
+    vec3 col = vec3(0.0);
+    if (abs(uv.x) < 0.005 && fract(15.0 * uv.y) < 0.5) col = vec3(0.6);
+    float b = 0.9 * (0.35 * sin(1.5 * x));
+    vec2 h = vec2(0.015, 0.10);
+    if (inBox(uv, vec2(-0.85, b), h) || inBox(uv, vec2(0.85, -b), h)
+        || inBox(uv, vec2(0.80 * sin(2.5 * x), 0.40 * sin(3.7 * x)), vec2(0.015))) col = vec3(1.0);
+    TEXT_ROW(col, int[1](digitG(int(x) % 10)), fc, 0.4 * R.x, 0.5, 0.85 * R.y, 48.0, 60.0, vec3(1.0), 1.0)
+    TEXT_ROW(col, int[1](digitG(int(0.7 * x) % 10)), fc, 0.6 * R.x, 0.5, 0.85 * R.y, 48.0, 60.0, vec3(1.0), 1.0)
+    return col * vigFade(x);
 }
 #endif
 
 #if PLAYS(118, 121)
 vec3 scene_asteroids(vec2 fc, float x) {
-    return vec3(0.0);
+    vec2 uv = vigUv(fc);
+    vec3 col = vec3(0.02, 0.02, 0.08);
+    float st = starCell(fc);
+    if (st > 0.0) col += vec3(0.85, 0.85, 1.0) * 0.7 * (0.5 + 0.5 * sin(100.0 * st + 5.0 * x));
+    // The ship, in its own frame s: uv turned back by its heading a.
+    float a = 0.5 * x, ca = cos(a), sa = sin(a);
+    vec2 s = vec2(uv.x * ca + uv.y * sa, -uv.x * sa + uv.y * ca);
+    if ((s.y > -0.03 && s.y < 0.06 && abs(s.x) < 0.035 - 0.5 * s.y)
+        || (s.y > -0.03 && s.y < -0.01 && abs(s.x) < 0.045)) col = vec3(0.85, 0.90, 1.0);
+    if (dot(s - vec2(0.0, 0.02), s - vec2(0.0, 0.02)) < 0.00025) col = vec3(0.4, 0.85, 1.0);
+    if (s.y > -0.055 && s.y < -0.03 && abs(s.x) < 0.010)
+        col = mix(vec3(1.0, 0.95, 0.30), vec3(1.0, 0.30, 0.10), 40.0 * (-0.030 - s.y)) * (0.6 + 0.4 * sin(40.0 * x));
+    for (int k = ZERO; k < 6; k++) {
+        float fk = float(k);
+        vec2 p = uv - vec2(mod(0.4 * fk + x * (0.10 + 0.04 * fk), 2.0) - 1.0,
+                           mod(0.31 * fk + x * (0.07 + 0.03 * fk), 1.6) - 0.8);
+        float th = angleOf(p), l = length(p);
+        float L = 0.06 + 0.04 * fract(7.13 * fk) + 0.010 * sin(5.0 * th + 3.0 * fk) + 0.005 * sin(11.0 * th);
+        if (l < L) {
+            col = mix(vec3(0.65, 0.63, 0.60), vec3(0.35, 0.33, 0.30), l / L);
+            vec2 c1 = p - vec2(0.010, 0.005), c2 = p + vec2(0.015, 0.010);
+            if (dot(c1, c1) < 0.00025 || dot(c2, c2) < 0.00035) col = vec3(0.25, 0.23, 0.20);
+            if (l > 0.85 * L) col = mix(col, vec3(0.90, 0.88, 0.85), 0.5);
+        }
+    }
+    vec2 head = vec2(cos(a + 1.5708), sin(a + 1.5708));
+    for (int b = ZERO; b < 6; b++) {
+        vec2 p = uv - head * fract(1.5 * x + 0.16 * float(b));
+        if (dot(p, p) < 0.0006) col = vec3(1.0, 1.0, 0.4);
+    }
+    return col * vigFade(x);
 }
 #endif
