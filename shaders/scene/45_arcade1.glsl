@@ -55,20 +55,21 @@ const vec3 PF_COL[10] = vec3[10](vec3(1.0, 0.15, 0.15), vec3(1.0), vec3(1.0, 0.7
 vec3 scene_platformer(vec2 fc, float x) {
     vec2 uv = vigUv(fc);
     vec3 col = vec3(0.42, 0.55, 1.0);
-    for (int c = ZERO; c < 3; c++) {
+    // Each loop runs only for pixels in the band its figures can reach.
+    for (int c = ZERO; c < (uv.y > 0.24 && uv.y < 0.53 ? 3 : 0); c++) {
         float fcv = float(c);
         vec2 p = uv - vec2(mod(0.6 + 0.9 * fcv - 0.08 * x, 2.0) - 1.0, 0.30 + 0.08 * fcv);
         float w = puff(p, 0.04, 0.06) + puff(p - vec2(0.05, 0.0), 0.035, 0.05)
                 + puff(p + vec2(0.05, 0.0), 0.035, 0.05) + puff(p - vec2(0.03, 0.02), 0.03, 0.045);
         col = mix(col, vec3(1.0), min(1.0, w));
     }
-    for (int c = ZERO; c < 4; c++) {
+    for (int c = ZERO; c < (abs(uv.y + 0.24) < 0.05 ? 4 : 0); c++) {
         vec2 p = uv - vec2(mod(0.7 * float(c) - 0.30 * x, 2.5) - 1.25, -0.24);
         float w = puff(p, 0.04, 0.05) + puff(p - vec2(0.05, 0.0), 0.035, 0.045)
                 + puff(p + vec2(0.05, 0.0), 0.035, 0.045);
         col = mix(col, vec3(0.10, 0.75, 0.15), min(1.0, w));
     }
-    for (int i = ZERO; i < 2; i++) {
+    for (int i = ZERO; i < (uv.y < 0.09 ? 2 : 0); i++) {
         float px = mod(1.2 * float(i) + 0.4 - 0.5 * x, 2.5) - 1.25;
         if (inBox(uv, vec2(px, -0.21), vec2(0.06, 0.11)))
             col = uv.x > px + 0.03 ? vec3(0.06, 0.50, 0.10)
@@ -98,7 +99,9 @@ vec3 scene_platformer(vec2 fc, float x) {
     vec2 m = uv - vec2(-0.4, -0.245 + (j < 0.8 ? 0.20 * sin(3.927 * j) : 0.0));
     float g = 0.55 - 0.20 * x;
     vec2 k = uv - vec2(g < -0.6 ? 0.6 : g, -0.24);
-    for (int i = ZERO; i < PF_PARTS; i++) {
+    // Only pixels near the hero or the mushroom go through the parts.
+    int n = all(lessThan(abs(m), vec2(0.07, 0.115))) || all(lessThan(abs(k), vec2(0.06, 0.08))) ? PF_PARTS : 0;
+    for (int i = ZERO; i < n; i++) {
         vec2 p = i < 19 ? m : k;
         if (inPart(p, PF_PART[i], PF_INK[i] >> 4)
             && (i != 19 || length(vec2(p.x, 1.4 * max(0.0, p.y - 0.02))) < 0.055))
