@@ -137,7 +137,7 @@ vec3 scene_maze(vec2 fc, float x) {
     float cx = -0.85 + 0.12 * x;
     vec2 p = uv - vec2(cx, -0.05);
     if (length(p) < 0.06 && abs(angleOf(p)) > 0.6 * abs(sin(8.0 * x))) col = vec3(1.0, 1.0, 0.20);
-    for (int g = ZERO; g < 3; g++) {
+    for (int g = ZERO; g < (abs(uv.y + 0.05) < 0.05 ? 3 : 0); g++) {   // only in the ghosts' band
         float fg = float(g);
         vec2 q = uv - vec2(cx - 0.20 - 0.15 * fg + 0.02 * sin(2.0 * x + fg), -0.05);
         if (length(q) < 0.05) col = MZ_GHOST[g];
@@ -147,7 +147,7 @@ vec3 scene_maze(vec2 fc, float x) {
     }
     vec2 a = vec2(abs(uv.x), uv.y);
     bool wall = inBox(uv, vec2(0.0, 0.02), vec2(0.15, 0.06)) && (a.x > 0.14 || abs(uv.y - 0.02) > 0.055);
-    for (int i = ZERO; i < 7; i++) wall = wall || inBox(a, MZ_WALL[i].xy, MZ_WALL[i].zw);
+    for (int i = 0; i < 7; i++) wall = wall || inBox(a, MZ_WALL[i].xy, MZ_WALL[i].zw);
     if (wall) col = vec3(0.20, 0.20, 1.0);
     return col * vigFade(x);
 }
