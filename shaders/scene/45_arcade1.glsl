@@ -169,6 +169,12 @@ vec3 scene_pong(vec2 fc, float x) {
 #endif
 
 #if PLAYS(118, 121)
+// Asteroid k drifts right and up, wrapping.
+vec2 rockCentre(int k, float x) {
+    float fk = float(k);
+    return vec2(mod(0.4 * fk + x * (0.10 + 0.04 * fk), 2.0) - 1.0, mod(0.31 * fk + x * (0.07 + 0.03 * fk), 1.6) - 0.8);
+}
+
 vec3 scene_asteroids(vec2 fc, float x) {
     vec2 uv = vigUv(fc);
     vec3 col = vec3(0.02, 0.02, 0.08);
@@ -182,10 +188,15 @@ vec3 scene_asteroids(vec2 fc, float x) {
     if (dot(s - vec2(0.0, 0.02), s - vec2(0.0, 0.02)) < 0.00025) col = vec3(0.4, 0.85, 1.0);
     if (s.y > -0.055 && s.y < -0.03 && abs(s.x) < 0.010)
         col = mix(vec3(1.0, 0.95, 0.30), vec3(1.0, 0.30, 0.10), 40.0 * (-0.030 - s.y)) * (0.6 + 0.4 * sin(40.0 * x));
-    for (int k = ZERO; k < 6; k++) {
+    // Asteroids: a cheap pass marks the ones whose reach (base radius plus
+    // the outline's 0.015) holds the pixel, the second draws only those.
+    int near = 0;
+    for (int k = 0; k < 6; k++)
+        if (length(uv - rockCentre(k, x)) < 0.075 + 0.04 * fract(7.13 * float(k))) near |= 1 << k;
+    for (int k = ZERO; (near >> k) != 0; k++) {
+        if (((near >> k) & 1) == 0) continue;
         float fk = float(k);
-        vec2 p = uv - vec2(mod(0.4 * fk + x * (0.10 + 0.04 * fk), 2.0) - 1.0,
-                           mod(0.31 * fk + x * (0.07 + 0.03 * fk), 1.6) - 0.8);
+        vec2 p = uv - rockCentre(k, x);
         float th = angleOf(p), l = length(p);
         float L = 0.06 + 0.04 * fract(7.13 * fk) + 0.010 * sin(5.0 * th + 3.0 * fk) + 0.005 * sin(11.0 * th);
         if (l < L) {
