@@ -55,7 +55,7 @@ vec3 scene_fighter(vec2 fc, float x) {
     vec2 uv = vigUv(fc);
     vec3 col = uv.y < -0.35 ? vec3(0.35, 0.20, 0.10) : vec3(0.10, 0.05, 0.20);
     vec2 r = uv - vec2(-0.4, -0.15);
-    for (int i = ZERO; i < 7; i++)
+    for (int i = 0; i < 7; i++)
         if (inPart(r, SF_PART[i], SF_INK[i] >> 4)) col = SF_COL[SF_INK[i] & 15];
     float g = mod(x, 3.0) - 0.5;
     if (g > 0.0) {
