@@ -1,14 +1,14 @@
 // Arcade vignettes: platformer, maze chase, Pong and Asteroids, each at its
 // local time x (0 <= x < 12). Figures in uv, boxes and ranges strict.
 
-#if PLAYS(109, 148)
+#if PLAYS(109, 145)
 // Is p inside the box centred at c with half-size h?
 bool inBox(vec2 p, vec2 c, vec2 h) {
     return all(lessThan(abs(p - c), h));
 }
 #endif
 
-#if PLAYS(109, 145)
+#if PLAYS(109, 112) || PLAYS(139, 141)
 // One part of a sprite drawn from a table, at the offset m from the
 // sprite's centre. kind 0: the box b.x < m.x < b.z, b.y < m.y < b.w;
 // kind 1: the same box and its mirror image (tested on abs(m.x));
@@ -111,7 +111,7 @@ vec3 scene_platformer(vec2 fc, float x) {
 }
 #endif
 
-#if PLAYS(112, 121)
+#if PLAYS(112, 115) || PLAYS(118, 121)
 // The angle of p, with the centre itself (where atan is undefined) at 0.
 float angleOf(vec2 p) {
     return p == vec2(0.0) ? 0.0 : atan(p.y, p.x);
