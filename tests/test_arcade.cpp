@@ -79,6 +79,7 @@ TEST(Arcade, FiguresAtChosenMoments) {
         {at_x(109, 1.037f), -0.37f, -0.30f, boots, "platformer: the hero's boots over the sliding block"},
         {at_x(109, 5.5f), -0.55f, -0.27f, mushroom, "platformer: mushroom walking at -0.55"},
         {at_x(109, 8.0f), 0.6f, -0.27f, mushroom, "platformer: mushroom back at 0.6 from x = 5.75"},
+        {at_x(109, 8.0f), 0.62f, -0.205f, black, "platformer: the mushroom's angry brow"},
         {at_x(112, 2.0f), 0.81f, -0.45f, dot, "maze: dot (19, 0) before it is eaten"},
         {at_x(112, 3.0f), 0.81f, -0.45f, black, "maze: dot (19, 0) eaten at 2.85"},
         {at_x(112, 5.0f), 0.81f, 0.27f, dot, "maze: dot (19, 8) before it is eaten"},

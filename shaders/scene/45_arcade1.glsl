@@ -30,7 +30,7 @@ float puff(vec2 p, float a, float b) {
 // k), part by part in drawing order; ink = colour + 16 * kind. The
 // overalls are drawn whole before the shirt rather than around it after
 // it: the same picture. Entry 19 is the mushroom's cap, cut round on top.
-const int PF_PARTS = 24;
+const int PF_PARTS = 25;
 const vec4 PF_PART[PF_PARTS] = vec4[PF_PARTS](
     vec4(-0.040, 0.075, 0.045, 0.110), vec4(-0.055, 0.060, 0.060, 0.075),   // cap
     vec4(-0.016, 0.081, -0.006, 0.105), vec4(0.010, 0.081, 0.020, 0.105),   // M
@@ -45,9 +45,9 @@ const vec4 PF_PART[PF_PARTS] = vec4[PF_PARTS](
     vec4(-0.045, -0.075, 0.048, -0.050), vec4(-0.005, -0.075, 0.005, -0.050), // boots, gap
     vec4(-0.055, -0.005, 0.055, 0.055), vec4(-0.050, -0.055, 0.050, -0.005), // cap, body
     vec4(0.010, -0.075, 0.050, -0.055), vec4(0.006, 0.006, 0.034, 0.034),   // feet, eyes
-    vec4(0.013, 0.010, 0.027, 0.024));                                       // pupils
+    vec4(0.013, 0.010, 0.027, 0.024), vec4(0.006, 0.032, 0.034, 0.038));   // pupils, brows
 const int PF_INK[PF_PARTS] = int[PF_PARTS](0, 0, 1, 1, 1, 2, 18, 1, 3, 4, 5, 0, 0, 0, 1, 1, 22, 4, 0,
-                                           7, 8, 25, 17, 19);
+                                           7, 8, 25, 17, 19, 19);
 const vec3 PF_COL[10] = vec3[10](vec3(1.0, 0.15, 0.15), vec3(1.0), vec3(1.0, 0.75, 0.55), vec3(0.0),
     vec3(0.35, 0.15, 0.05), vec3(0.20, 0.30, 1.00), vec3(1.0, 1.0, 0.2), vec3(0.65, 0.35, 0.15),
     vec3(0.55, 0.28, 0.10), vec3(0.15, 0.08, 0.05));
@@ -69,6 +69,8 @@ vec3 scene_platformer(vec2 fc, float x) {
                 + puff(p + vec2(0.05, 0.0), 0.035, 0.045);
         col = mix(col, vec3(0.10, 0.75, 0.15), min(1.0, w));
     }
+    // Pipes (up to y = -0.09) and question blocks (from 0.01) never overlap,
+    // so one loop draws both.
     for (int i = ZERO; i < (uv.y < 0.09 ? 2 : 0); i++) {
         float px = mod(1.2 * float(i) + 0.4 - 0.5 * x, 2.5) - 1.25;
         if (inBox(uv, vec2(px, -0.21), vec2(0.06, 0.11)))
