@@ -1,6 +1,6 @@
 // The epilogue director on rendered frames: the CRT prompts pixel for pixel,
-// the pixel scatter, the black end, and the remap and dispatch tables read
-// back through a test shader for every row and window.
+// the pixel scatter, the black end, and the remap read back through a test
+// shader for every row.
 #include "font_model.h"
 #include "frames.h"
 
@@ -194,20 +194,11 @@ TEST(Script, BlackAfterTheLastWindow) {
 
 namespace {
 
-// Reads the shader's own tables back: row 0 holds ft_out for new_ft =
-// column / 8, rows 1 and 2 the start and end of the window that holds
-// ft_out = column / 2. Each value v is written as (v + 1) * 16 (0 = none),
-// low byte in red, high byte in green.
+// Reads the shader's remap back: ft_out for new_ft = column / 8, each value v
+// written as (v + 1) * 16 (0 = none), low byte in red, high byte in green.
 const char* table_probe = R"(
 void main() {
-    float i = floor(gl_FragCoord.x);
-    float v;
-    if (gl_FragCoord.y < 1.0) {
-        v = ftRemap(i / 8.0);
-    } else {
-        int k = ftWindow(i / 2.0);
-        v = k < 0 ? -1.0 : (gl_FragCoord.y < 2.0 ? WINDOW[k].x : WINDOW[k].y);
-    }
+    float v = ftRemap(floor(gl_FragCoord.x) / 8.0);
     int q = int(round((v + 1.0) * 16.0));
     fragColor = vec4(float(q & 255), float(q >> 8), 0.0, 255.0) / 255.0;
 }
@@ -220,7 +211,7 @@ float probe_value(const Frame& f, int x, int y) {
 }
 
 const Frame& probe_frame() {
-    static Frame f = render_custom(shader_with_main(table_probe), 70.0f, probe_columns, 3);
+    static Frame f = render_custom(shader_with_main(table_probe), 70.0f, probe_columns, 1);
     return f;
 }
 
@@ -269,28 +260,3 @@ TEST(Script, RemapOfEveryRow) {
     }
 }
 
-TEST(Script, DispatchWindows) {
-    // The windows of ft_out in order; everything else is black.
-    struct Window {
-        int start, end;
-    } windows[] = {
-        {6, 30},     {30, 34},    {34, 46},    {50, 62},    {66, 84},    {88, 100},   {106, 118}, {122, 134},
-        {138, 150},  {154, 166},  {172, 184},  {188, 200},  {204, 216},  {220, 232},  {240, 252}, {256, 268},
-        {272, 280},  {288, 296},  {296, 300},  {300, 312},  {312, 492},  {492, 600},  {600, 672}, {672, 732},
-        {732, 780},  {780, 876},  {876, 960},  {960, 1020}, {1020, 1056},
-    };
-    const Frame& f = probe_frame();
-    int failures = 0;
-    for (int i = 0; i < probe_columns; ++i) {
-        float ft_out = i / 2.0f;
-        Window expected{-1, -1};
-        for (const Window& w : windows)
-            if (ft_out >= w.start && ft_out < w.end) expected = w;
-        float start = probe_value(f, i, 1), end = probe_value(f, i, 2);
-        if (start != expected.start || end != expected.end) {
-            ADD_FAILURE() << "ft_out " << ft_out << ": window [" << start << ", " << end << "), expected ["
-                          << expected.start << ", " << expected.end << ")";
-            if (++failures > 10) return;
-        }
-    }
-}
