@@ -7,6 +7,7 @@ packages=(
   libgtest-dev glslang-tools
   xvfb xdotool x11-utils imagemagick faketime
   pulseaudio pulseaudio-utils libasound2-plugins
+  ffmpeg libpng-dev
 )
 missing=()
 for p in "${packages[@]}"; do
