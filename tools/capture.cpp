@@ -220,8 +220,6 @@ int main(int argc, char** argv) {
     const std::string ext = out.size() > 4 ? out.substr(out.size() - 4) : "";
     const char* format = ext == ".mp4" ? "mp4" : ext == ".mov" ? "mov" : ext == ".mkv" ? "matroska" : nullptr;
     if (!format) return fail("the output must end in .mp4, .mkv or .mov, not " + out);
-    const std::string err = check_ffmpeg();
-    if (!err.empty()) return fail(err);
     const std::string part = out + ".part";
     part_path = part.c_str();
     struct sigaction action {};
@@ -232,6 +230,11 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
     const std::string cannot = prepare_output(part);
     if (!cannot.empty()) return fail(cannot);
+    const std::string lacking = check_ffmpeg();
+    if (!lacking.empty()) {
+        unlink(part.c_str());
+        return fail(lacking);
+    }
 
     Offscreen o;
     std::string error;
