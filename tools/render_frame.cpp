@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 static int usage() {
@@ -52,6 +54,13 @@ int main(int argc, char** argv) {
         }
     }
     if (show_times.empty()) return usage();
+
+    std::error_code made;
+    std::filesystem::create_directories(out_dir, made);
+    if (made) {
+        std::fprintf(stderr, "render_frame: cannot create %s: %s\n", out_dir.c_str(), made.message().c_str());
+        return 1;
+    }
 
     Offscreen o;
     std::string error;

@@ -2,10 +2,8 @@
 // from song time A to B, to a 16-bit stereo 44100 Hz WAV file.
 //
 //   render_song [--from A] [--to B] OUT.wav        (default 0 to 338)
-//
-// Rendering always starts at frame 0 and drops what lies before A, so the
-// noise draws are the very ones the thread makes.
 #include "song.h"
+#include "song_pcm.h"
 
 #include <cmath>
 #include <cstdio>
@@ -71,19 +69,11 @@ int main(int argc, char** argv) {
     const std::vector<unsigned char> header = wav_header(static_cast<uint32_t>(last - first));
     std::fwrite(header.data(), 1, header.size(), f);
 
-    const std::atomic<float> offset{0.0f};   // no restart
-    PcmBlock block;
     std::vector<unsigned char> bytes;
-    for (int64_t start = 0; start < last; start += block_frames) {
-        render_block(block, start, offset);
+    const bool written = stream_song(first, last, [&](int64_t, const int16_t* samples, int frames) {
         bytes.clear();
-        for (int i = 0; i < block_frames; ++i) {
-            const int64_t frame = start + i;
-            if (frame < first || frame >= last) continue;
-            put_u16(bytes, static_cast<uint16_t>(block[2 * i]));
-            put_u16(bytes, static_cast<uint16_t>(block[2 * i + 1]));
-        }
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-    }
-    return std::fclose(f) == 0 ? 0 : 1;
+        append_s16le(bytes, samples, 2 * static_cast<size_t>(frames));
+        return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    });
+    return std::fclose(f) == 0 && written ? 0 : 1;
 }

@@ -1,0 +1,259 @@
+// The capture tools run as a user runs them: a one-second video read back
+// through ffprobe and ffmpeg against the offscreen frames and the song
+// renderer, Ctrl-C in the middle, a contact sheet against its frames, the
+// arguments refused before any work, and render_frame's PNGs.
+#include "font_model.h"
+#include "frames.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int W = 320, H = 180;
+
+// The build's tools sit beside the tests' folder.
+std::string tool(const char* name) {
+    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / name).string();
+}
+
+// A fresh folder for one test, all of them removed at the end.
+const fs::path scratch_root = fs::temp_directory_path() / ("test_capture_" + std::to_string(getpid()));
+const struct Sweep {
+    ~Sweep() { fs::remove_all(scratch_root); }
+} sweep;
+
+fs::path scratch(const char* name) {
+    fs::path p = scratch_root / name;
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+struct Result {
+    int status;
+    std::string output;
+};
+
+// Runs a shell command line, standard error with standard output.
+Result run(const std::string& command) {
+    Result r{-1, ""};
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) r.output.append(buffer, n);
+    const int status = pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string quoted(const fs::path& p) {
+    std::string q = "'";
+    q += p.string();
+    return q += "'";
+}
+
+// Bytes an ffmpeg command line writes to its standard output.
+std::vector<uint8_t> decoded(const std::string& ffmpeg_args) {
+    const Result r = run("ffmpeg -v error " + ffmpeg_args + " - 2>/dev/null");
+    return {r.output.begin(), r.output.end()};
+}
+
+// A stream's field as ffprobe prints it: "video 10 1.000000".
+std::string probe(const fs::path& file) {
+    return run("ffprobe -v error -show_entries stream=codec_type,nb_frames,duration -of csv=p=0 " + quoted(file))
+        .output;
+}
+
+// PSNR of a decoded top-first RGB picture against a rendered frame.
+double psnr(const std::vector<uint8_t>& rgb, const Frame& f) {
+    double sum = 0;
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x) {
+            const Rgb p = f.at(x, f.height - 1 - y);
+            const uint8_t* q = &rgb[(static_cast<size_t>(y) * f.width + x) * 3];
+            sum += (p.r - q[0]) * (p.r - q[0]) + (p.g - q[1]) * (p.g - q[1]) + (p.b - q[2]) * (p.b - q[2]);
+        }
+    const double mse = sum / (3.0 * f.width * f.height);
+    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+std::vector<int16_t> samples(const std::string& bytes) {
+    std::vector<int16_t> s(bytes.size() / 2);
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = static_cast<int16_t>(static_cast<uint8_t>(bytes[2 * i]) | static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
+    return s;
+}
+
+}  // namespace
+
+TEST(Capture, OneSecondOfVideoAndSong) {
+    // The torus backdrop with the host's torus and the beat pulse on it.
+    const fs::path dir = scratch("second");
+    const Result r = run(tool("capture") + " --size 320x180 --fps 10 --from 11.5 --to 12.5 " + quoted(dir / "a.mp4"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(fs::exists(dir / "a.mp4.part"));
+    double video = 0, audio_seconds = 0;
+    int count = 0;
+    const std::string p = probe(dir / "a.mp4");
+    ASSERT_EQ(std::sscanf(p.c_str(), "video,%lf,%d\naudio,%lf", &video, &count, &audio_seconds), 3) << p;
+    EXPECT_EQ(count, 10);
+    EXPECT_DOUBLE_EQ(video, 1.0);
+    EXPECT_DOUBLE_EQ(audio_seconds, 1.0);
+
+    const std::vector<uint8_t> frames = decoded("-i " + quoted(dir / "a.mp4") + " -f rawvideo -pix_fmt rgb24");
+    ASSERT_EQ(frames.size(), 10u * W * H * 3);
+    for (int i : {0, 5, 9}) {
+        const std::vector<uint8_t> one(frames.begin() + i * W * H * 3, frames.begin() + (i + 1) * W * H * 3);
+        EXPECT_GT(psnr(one, render_at(11.5f + i * 0.1f, W, H)), 35.0) << "frame " << i;
+    }
+
+    ASSERT_EQ(run(tool("render_song") + " --from 11.5 --to 12.5 " + quoted(dir / "song.wav")).status, 0);
+    std::ifstream wav(dir / "song.wav", std::ios::binary);
+    const std::string wav_bytes((std::istreambuf_iterator<char>(wav)), {});
+    const std::vector<int16_t> want = samples(wav_bytes.substr(44));
+    const std::vector<uint8_t> audio = decoded("-i " + quoted(dir / "a.mp4") + " -f s16le -ac 2 -ar 44100");
+    const std::vector<int16_t> got = samples({audio.begin(), audio.end()});
+    ASSERT_EQ(want.size(), 2u * 44100);
+    ASSERT_GE(got.size(), want.size());   // the encoder pads its last packet
+    double xy = 0, xx = 0, yy = 0;
+    for (size_t i = 0; i < want.size(); ++i) {
+        xy += double(want[i]) * got[i];
+        xx += double(want[i]) * want[i];
+        yy += double(got[i]) * got[i];
+    }
+    EXPECT_GT(xy / std::sqrt(xx * yy), 0.99);
+}
+
+TEST(Capture, CtrlCLeavesAPlayableFileOrNone) {
+    struct Case {
+        int interrupts;
+        bool file;
+    } cases[] = {{1, true}, {2, false}};
+    for (const Case& c : cases) {
+        const fs::path dir = scratch("interrupt"), out = dir / "a.mp4";
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const std::string capture = tool("capture"), path = out.string();
+            execl(capture.c_str(), capture.c_str(), "--size", "320x180", "--fps", "10", "--from", "20", "--to", "60",
+                  path.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Wait until the encoder has its file, then a little longer.
+        for (int i = 0; i < 200 && !fs::exists(dir / "a.mp4.part"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        for (int i = 0; i < c.interrupts; ++i) {
+            kill(pid, SIGINT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_EQ(WEXITSTATUS(status), 130);
+        EXPECT_FALSE(fs::exists(dir / "a.mp4.part"));
+        ASSERT_EQ(fs::exists(out), c.file) << c.interrupts << " interrupts";
+        if (!c.file) continue;
+        // Both streams, as long as each other, shorter than asked.
+        double video = 0, audio = 0;
+        int frames = 0;
+        const std::string p = probe(out);
+        ASSERT_EQ(std::sscanf(p.c_str(), "video,%lf,%d\naudio,%lf", &video, &frames, &audio), 3) << p;
+        EXPECT_GE(frames, 1);
+        EXPECT_LT(frames, 400);
+        EXPECT_NEAR(video, frames / 10.0, 1e-6);
+        EXPECT_NEAR(audio, video, 0.2);
+    }
+}
+
+TEST(Capture, BadArgumentsAreRefusedBeforeAnyWork) {
+    const fs::path dir = scratch("arguments");
+    std::ofstream(dir / "file") << "not a folder";
+    const std::string ok = " --size 320x180 --fps 10 --from 0 --to 1 ";
+    const std::string out = quoted(dir / "a.mp4");
+    struct Case {
+        std::string command, message;
+    } cases[] = {
+        {tool("capture") + " --size 0x180 " + out, "capture: the size must be WxH above zero, not 0x180"},
+        {tool("capture") + " --size 321x180 " + out, "capture: H.264 needs an even width and height, not 321x180"},
+        {tool("capture") + " --from -1 " + out, "capture: the range must lie within 0 to 338 s, --from before --to"},
+        {tool("capture") + " --to 339 " + out, "capture: the range must lie within 0 to 338 s, --from before --to"},
+        {tool("capture") + " --from 5 --to 5 " + out, "capture: the range must lie within 0 to 338 s, --from before --to"},
+        {tool("capture") + " --fps 0 " + out, "capture: --fps takes a whole number from 1 to 240"},
+        {tool("capture") + ok + quoted(dir / "a.avi"), "capture: the output must end in .mp4, .mkv or .mov, not "},
+        {tool("capture") + ok + quoted(dir / "file" / "a.mp4"), "capture: cannot create " + (dir / "file").string()},
+        {"PATH=" + dir.string() + " " + tool("capture") + ok + out, "capture: cannot run ffmpeg: No such file or directory"},
+        {tool("contact_sheet") + " --tile 100x90 " + out, "contact_sheet: the frame size must be a whole multiple of the tile size"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.command);
+        EXPECT_EQ(r.status, 2) << c.command;
+        EXPECT_EQ(r.output.rfind(c.message, 0), 0u) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1) << c.command;   // nothing beside "file"
+    }
+}
+
+TEST(ContactSheet, GridOfScaledFramesWithTheirTimes) {
+    const fs::path dir = scratch("sheet"), out = dir / "s.png";
+    const Result r = run(tool("contact_sheet") + " --from 20 --to 26 --every 2 --frame 320x180 --tile 80x45 --columns 2 " +
+                      quoted(out));
+    ASSERT_EQ(r.status, 0) << r.output;
+    // Three tiles in two columns: cells of 80x45 and a 7-pixel label strip,
+    // 2 pixels apart and from the edges.
+    const int sw = 2 * 82 + 2, sh = 2 * 54 + 2;
+    EXPECT_EQ(run("ffprobe -v error -show_entries stream=width,height -of csv=p=0 " + quoted(out)).output,
+              std::to_string(sw) + "," + std::to_string(sh) + "\n");
+    const std::vector<uint8_t> sheet = decoded("-i " + quoted(out) + " -f rawvideo -pix_fmt rgb24");
+    ASSERT_EQ(sheet.size(), static_cast<size_t>(sw * sh * 3));
+    const auto at = [&](int x, int y, int c) { return int(sheet[(static_cast<size_t>(y) * sw + x) * 3 + c]); };
+
+    // The second tile is the frame of 22 s averaged over 4x4 blocks.
+    const Frame f = render_at(22.0f, W, H);
+    int worst = 0;
+    for (int y = 0; y < 45; ++y)
+        for (int x = 0; x < 80; ++x)
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int v = 0; v < 4; ++v)
+                    for (int u = 0; u < 4; ++u) {
+                        const Rgb p = f.at(4 * x + u, H - 1 - (4 * y + v));
+                        sum += c == 0 ? p.r : c == 1 ? p.g : p.b;
+                    }
+                worst = std::max(worst, std::abs(at(84 + x, 2 + y, c) - (sum + 8) / 16));
+            }
+    EXPECT_EQ(worst, 0);
+
+    // Its label "22" in the show's digits, one pixel in from the tile's left
+    // edge and one below it; the fourth cell stays empty.
+    int wrong = 0;
+    for (int y = 0; y < 7; ++y)       // down from the strip's top
+        for (int x = 0; x < 80; ++x)
+            wrong += (at(84 + x, 47 + y, 0) == 230) != text_lit("22", 1, 0, 4, 5, x + 0.5f, 5.5f - y);
+    EXPECT_EQ(wrong, 0);
+    for (int y = 56; y < sh; ++y)
+        for (int x = 84; x < sw; ++x) ASSERT_EQ(at(x, y, 1), 24) << x << "," << y;
+}
+
+TEST(RenderFrame, CompressedPngsIntoAFolderItCreates) {
+    const fs::path dir = scratch("png") / "new" / "folder";
+    fs::remove_all(dir.parent_path());
+    const Result r = run(tool("render_frame") + " --size 320x180 --out " + quoted(dir) + " 65");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const fs::path png = dir / "frame_065.000.png";
+    ASSERT_TRUE(fs::exists(png));
+    EXPECT_LT(fs::file_size(png), 320u * 180 * 3 / 4);   // the prompt compresses well below its raw size
+    const std::vector<uint8_t> rgb = decoded("-i " + quoted(png) + " -f rawvideo -pix_fmt rgb24");
+    ASSERT_EQ(rgb.size(), 320u * 180 * 3);
+    EXPECT_EQ(psnr(rgb, render_at(65.0f, W, H)), 99);   // exactly the frame
+}
