@@ -149,7 +149,7 @@ TEST(Batch23, KefrensLaterBarMixedLast) {
         float p = 6.0f + 0.5f * i;
         return 0.4f * std::sin(p) + 0.3f * std::sin(1.3f * p);
     };
-    int py = py_of(0.5f * (centre(2) + centre(3)));
+    int py = py_of(0.5f * (centre(6) + centre(7)));
     float y = (py + 0.5f - 0.5f * H) / H;
     float col[3] = {0.02f, 0.02f, 0.05f};
     for (int i = 6; i <= 7; ++i) {
