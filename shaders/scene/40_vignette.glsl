@@ -16,6 +16,10 @@
 //   VIG_TITLE(col, S, fc, yf, h, c)
 //                              centred title row: cells h px high, bottom
 //                              edge at yf * R.y, colour c (a statement)
+//   vigBox(p, c, h)            p strictly inside the box centred at c with
+//                              half-sizes h
+//   vigDisc(p, c, k)           p strictly inside the disc centred at c of
+//                              squared radius k
 //   vigIndex(ft_out, first), vigTime(ft_out, first)
 //                              for a batch of back-to-back 12-unit windows
 //                              from ft_out = first: which window (0, 1, ...)
@@ -61,6 +65,14 @@ float starCell(vec2 fc) {
     vec2 c = floor(fc / 3.0);
     float s = fract(sin(41.0 * c.x + 289.0 * c.y) * 43758.5453);
     return s > 0.996 ? s : 0.0;
+}
+
+bool vigBox(vec2 p, vec2 c, vec2 h) {
+    return all(lessThan(abs(p - c), h));
+}
+
+bool vigDisc(vec2 p, vec2 c, float k) {
+    return dot(p - c, p - c) < k;
 }
 
 #define VIG_TITLE(col, S, fc, yf, h, c) TEXT_CENTRED(col, S, fc, (yf) * R.y, h, c)

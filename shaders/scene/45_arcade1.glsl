@@ -1,13 +1,6 @@
 // Arcade vignettes: platformer, maze chase, Pong and Asteroids, each at its
 // local time x (0 <= x < 12). Figures in uv, boxes and ranges strict.
 
-#if PLAYS(109, 145)
-// Is p inside the box centred at c with half-size h?
-bool inBox(vec2 p, vec2 c, vec2 h) {
-    return all(lessThan(abs(p - c), h));
-}
-#endif
-
 #if PLAYS(109, 112) || PLAYS(139, 141)
 // One part of a sprite drawn from a table, at the offset m from the
 // sprite's centre. kind 0: the box b.x < m.x < b.z, b.y < m.y < b.w;
@@ -73,16 +66,16 @@ vec3 scene_platformer(vec2 fc, float x) {
     // so one loop draws both.
     for (int i = ZERO; i < (uv.y < 0.09 ? 2 : 0); i++) {
         float px = mod(1.2 * float(i) + 0.4 - 0.5 * x, 2.5) - 1.25;
-        if (inBox(uv, vec2(px, -0.21), vec2(0.06, 0.11)))
+        if (vigBox(uv, vec2(px, -0.21), vec2(0.06, 0.11)))
             col = uv.x > px + 0.03 ? vec3(0.06, 0.50, 0.10)
                 : uv.x < px - 0.045 ? vec3(0.55, 1.0, 0.55) : vec3(0.10, 0.72, 0.15);
-        if (inBox(uv, vec2(px, -0.105), vec2(0.08, 0.015)))
+        if (vigBox(uv, vec2(px, -0.105), vec2(0.08, 0.015)))
             col = uv.y > -0.10 ? vec3(0.55, 1.0, 0.55) : vec3(0.10, 0.72, 0.15);
         // Question block, with its white question mark.
         vec2 q = uv - vec2(mod(1.5 * float(i) + 0.85 - 0.5 * x, 2.5) - 1.25, 0.05);
-        if (inBox(q, vec2(0.0), vec2(0.04))) {
+        if (vigBox(q, vec2(0.0), vec2(0.04))) {
             col = any(greaterThan(abs(q), vec2(0.035))) ? vec3(0.55, 0.25, 0.05) : vec3(1.0, 0.75, 0.10);
-            if (inBox(q, vec2(0.0), vec2(0.008, 0.005)) || inBox(q, vec2(0.008, 0.010), vec2(0.005))
+            if (vigBox(q, vec2(0.0), vec2(0.008, 0.005)) || vigBox(q, vec2(0.008, 0.010), vec2(0.005))
                 || (q.y > 0.015 && abs(q.x) < 0.015)) col = vec3(1.0);
         }
     }
@@ -93,7 +86,7 @@ vec3 scene_platformer(vec2 fc, float x) {
         col = (u < 0.06 || u > 0.94 || v < 0.10 || v > 0.90) ? vec3(0.35, 0.15, 0.05) : vec3(0.85, 0.50, 0.20);
     }
     vec2 d = uv - vec2(1.0 - 1.35 * mod(x, 1.8), -0.29);   // sliding block
-    if (inBox(d, vec2(0.0), vec2(0.045, 0.030))) {
+    if (vigBox(d, vec2(0.0), vec2(0.045, 0.030))) {
         col = any(greaterThan(abs(d), vec2(0.040, 0.025))) ? vec3(0.30, 0.15, 0.05) : vec3(0.60, 0.30, 0.10);
         if (all(lessThan(abs(abs(d) - vec2(0.035, 0.020)), vec2(0.005)))) col = vec3(1.0, 0.75, 0.10);
     }
@@ -144,12 +137,12 @@ vec3 scene_maze(vec2 fc, float x) {
         vec2 q = uv - vec2(cx - 0.20 - 0.15 * fg + 0.02 * sin(2.0 * x + fg), -0.05);
         if (length(q) < 0.05) col = MZ_GHOST[g];
         q = vec2(abs(q.x), q.y) - vec2(0.015, 0.010);
-        if (inBox(q, vec2(0.0), vec2(0.010))) col = vec3(1.0);
-        if (inBox(q, vec2(0.0), vec2(0.005, 0.006))) col = vec3(0.1, 0.1, 1.0);
+        if (vigBox(q, vec2(0.0), vec2(0.010))) col = vec3(1.0);
+        if (vigBox(q, vec2(0.0), vec2(0.005, 0.006))) col = vec3(0.1, 0.1, 1.0);
     }
     vec2 a = vec2(abs(uv.x), uv.y);
-    bool wall = inBox(uv, vec2(0.0, 0.02), vec2(0.15, 0.06)) && (a.x > 0.14 || abs(uv.y - 0.02) > 0.055);
-    for (int i = 0; i < 7; i++) wall = wall || inBox(a, MZ_WALL[i].xy, MZ_WALL[i].zw);
+    bool wall = vigBox(uv, vec2(0.0, 0.02), vec2(0.15, 0.06)) && (a.x > 0.14 || abs(uv.y - 0.02) > 0.055);
+    for (int i = 0; i < 7; i++) wall = wall || vigBox(a, MZ_WALL[i].xy, MZ_WALL[i].zw);
     if (wall) col = vec3(0.20, 0.20, 1.0);
     return col * vigFade(x);
 }
@@ -162,8 +155,8 @@ vec3 scene_pong(vec2 fc, float x) {
     if (abs(uv.x) < 0.005 && fract(15.0 * uv.y) < 0.5) col = vec3(0.6);
     float b = 0.9 * (0.35 * sin(1.5 * x));
     vec2 h = vec2(0.015, 0.10);
-    if (inBox(uv, vec2(-0.85, b), h) || inBox(uv, vec2(0.85, -b), h)
-        || inBox(uv, vec2(0.80 * sin(2.5 * x), 0.40 * sin(3.7 * x)), vec2(0.015))) col = vec3(1.0);
+    if (vigBox(uv, vec2(-0.85, b), h) || vigBox(uv, vec2(0.85, -b), h)
+        || vigBox(uv, vec2(0.80 * sin(2.5 * x), 0.40 * sin(3.7 * x)), vec2(0.015))) col = vec3(1.0);
     TEXT_ROW(col, int[1](digitG(int(x) % 10)), fc, 0.4 * R.x, 0.5, 0.85 * R.y, 48.0, 60.0, vec3(1.0), 1.0)
     TEXT_ROW(col, int[1](digitG(int(0.7 * x) % 10)), fc, 0.6 * R.x, 0.5, 0.85 * R.y, 48.0, 60.0, vec3(1.0), 1.0)
     return col * vigFade(x);

@@ -11,7 +11,7 @@ vec3 scene_dvd(vec2 fc, float x) {
     vec2 uv = vigUv(fc);
     vec3 col = vec3(0.0);
     vec2 P = vec2(0.60 * sin(1.7 * x), 0.30 * sin(2.3 * x)), d = uv - P;
-    if (inBox(d, vec2(0.0), vec2(0.28, 0.12)))
+    if (vigBox(d, vec2(0.0), vec2(0.28, 0.12)))
         col = DVD_COL[int(floor(1.7 * x + 1.0) + floor(2.3 * x + 1.0)) % 6]
             * (abs(d.x) > 0.275 || abs(d.y) > 0.115 ? 0.5 : 1.0);
     P = P * R.y + 0.5 * R;
@@ -33,8 +33,8 @@ vec3 scene_corridor(vec2 fc, float x) {
     }
     float s = 0.05 + 0.15 * (1.0 - mod(0.1 * x, 1.0));
     vec2 d = uv - vec2(0.05 * sin(2.0 * x), 0.0);
-    if (inBox(d, vec2(0.0), vec2(s, 1.5 * s))) col = vec3(0.15, 0.05, 0.05);
-    if (inBox(vec2(abs(d.x), d.y), vec2(0.4 * s, 0.7 * s), vec2(0.15 * s))) col = vec3(1.0, 0.1, 0.1);
+    if (vigBox(d, vec2(0.0), vec2(s, 1.5 * s))) col = vec3(0.15, 0.05, 0.05);
+    if (vigBox(vec2(abs(d.x), d.y), vec2(0.4 * s, 0.7 * s), vec2(0.15 * s))) col = vec3(1.0, 0.1, 0.1);
     TEXT_ROW(col, "HP 100", fc, 30.0, 0.0, 30.0, 24.0, 30.0, vec3(1.0, 0.30, 0.30), 1.0)
     return col * vigFade(x);
 }
@@ -86,10 +86,10 @@ vec3 scene_flappy(vec2 fc, float x) {
     vec2 e = vec2(1.2 * b.x, b.y);
     if (dot(e, e) < 0.003) {
         col = vec3(1.0, 0.85, 0.20);
-        if (inBox(b, vec2(0.025, 0.008), vec2(0.010, 0.012))) col = vec3(1.0);
-        if (inBox(b, vec2(0.028, 0.010), vec2(0.005, 0.007))) col = vec3(0.0);
+        if (vigBox(b, vec2(0.025, 0.008), vec2(0.010, 0.012))) col = vec3(1.0);
+        if (vigBox(b, vec2(0.028, 0.010), vec2(0.005, 0.007))) col = vec3(0.0);
         if (b.x > 0.03 && b.x < 0.055 && abs(b.y) < 0.010) col = vec3(1.0, 0.55, 0.10);
-        if (inBox(b, vec2(-0.005, -0.005 - 0.02 * sin(15.0 * x)), vec2(0.020, 0.010))) col = vec3(0.85, 0.60, 0.10);
+        if (vigBox(b, vec2(-0.005, -0.005 - 0.02 * sin(15.0 * x)), vec2(0.020, 0.010))) col = vec3(0.85, 0.60, 0.10);
     }
     return col * vigFade(x);
 }

@@ -1,13 +1,6 @@
 // Homage batch 2, show time 193 to 220: Frogger, Metroid, Jaws, Stranger
 // Things, Dune, Ghostbusters, Doom, Contra, Metal Slug. Each vignette draws
 // in uv with its local time x; the batch applies the fade.
-#if PLAYS(193, 238)
-// p strictly inside the box centred at c with half-sizes h (batches 2 and 3).
-bool exBox(vec2 p, vec2 c, vec2 h) {
-    return all(lessThan(abs(p - c), h));
-}
-#endif
-
 #if PLAYS(193, 196)
 vec3 scene_frogger(vec2 fc, float x) {
     vec2 uv = vigUv(fc);
@@ -22,12 +15,12 @@ vec3 scene_frogger(vec2 fc, float x) {
     const vec3 CARS[3] = vec3[3](vec3(0.90, 0.10, 0.10), vec3(0.10, 0.85, 0.10), vec3(1.0, 0.85, 0.20));
     for (int i = 0; i < 3; i++) {
         float d = i == 1 ? -1.0 : 1.0;
-        if (exBox(uv, vec2(mod(0.5 * float(i) + 0.4 * x * d, 1.4) - 0.7, -0.15 + 0.10 * float(i)), vec2(0.05, 0.020))) col = CARS[i];
+        if (vigBox(uv, vec2(mod(0.5 * float(i) + 0.4 * x * d, 1.4) - 0.7, -0.15 + 0.10 * float(i)), vec2(0.05, 0.020))) col = CARS[i];
     }
     // One row up every half unit, back to the bottom after eight hops.
     vec2 p = uv - vec2(0.0, -0.35 + 0.09 * mod(floor(2.0 * x), 8.0));
-    if (exBox(p, vec2(0.0), vec2(0.025, 0.020))) col = vec3(0.20, 0.85, 0.20);
-    if (exBox(vec2(abs(p.x), p.y), vec2(0.010, 0.015), vec2(0.005))) col = vec3(1.0);
+    if (vigBox(p, vec2(0.0), vec2(0.025, 0.020))) col = vec3(0.20, 0.85, 0.20);
+    if (vigBox(vec2(abs(p.x), p.y), vec2(0.010, 0.015), vec2(0.005))) col = vec3(1.0);
     VIG_TITLE(col, "FROGGER", fc, 0.88, 40.0, vec3(0.20, 0.85, 0.20))
     return col;
 }
@@ -41,9 +34,9 @@ vec3 scene_metroid(vec2 fc, float x) {
     if (uv.y < -0.30) col = vec3(0.25, 0.10, 0.30);
     float s = -0.2 + 0.3 * sin(1.5 * x);
     vec2 p = uv - vec2(s, -0.15), q = p - vec2(0.0, 0.075);
-    if (exBox(p, vec2(0.0), vec2(0.030, 0.05))) col = vec3(0.95, 0.55, 0.10);
+    if (vigBox(p, vec2(0.0), vec2(0.030, 0.05))) col = vec3(0.95, 0.55, 0.10);
     if (dot(q, q) < 0.0015) col = vec3(0.90, 0.50, 0.10);
-    if (exBox(p, vec2(0.0, 0.070), vec2(0.015, 0.008))) col = vec3(0.30, 0.95, 0.30);
+    if (vigBox(p, vec2(0.0, 0.070), vec2(0.015, 0.008))) col = vec3(0.30, 0.95, 0.30);
     if (p.x > 0.03 && p.x < 0.08 && abs(p.y - 0.020) < 0.015) col = vec3(0.55, 0.55, 0.65);
     // The charge shot flies and shrinks for the last three quarters of every two units.
     float c = mod(x, 2.0);
@@ -80,7 +73,7 @@ vec3 scene_jaws(vec2 fc, float x) {
     if (p.y > -0.03 && p.y < 0.0 && a.x < 0.13) col = vec3(0.55, 0.60, 0.60);
     if (p.x > -0.03 && p.x < 0.02 && p.y > 0.04 && p.y < 0.10 - 5.0 * a.x) col = SKIN;
     if (p.x > -0.20 && p.x < -0.15 && a.y < 0.05) col = SKIN;
-    if (exBox(p, vec2(0.08, 0.010), vec2(0.006))) col = vec3(1.0, 0.10, 0.10);
+    if (vigBox(p, vec2(0.08, 0.010), vec2(0.006))) col = vec3(1.0, 0.10, 0.10);
     if (p.x > 0.05 && p.x < 0.12 && p.y > -0.025 && p.y < -0.010 && mod(60.0 * p.x, 1.5) < 0.6) col = vec3(0.95);
     VIG_TITLE(col, "JAWS", fc, 0.85, 55.0, vec3(1.0, 0.10, 0.10))
     return col;
@@ -111,7 +104,7 @@ vec3 scene_stranger(vec2 fc, float x) {
     VIG_TITLE(col, "STRANGER THINGS", fc, 0.55, 55.0, vec3(1.0, 0.10, 0.10))
     // The Demogorgon stands in front of the title.
     vec2 p = uv - vec2(-0.35 + 0.03 * sin(2.0 * x), -0.10);
-    if (exBox(p, vec2(0.0), vec2(0.06, 0.15))) col = vec3(0.15, 0.05, 0.05);
+    if (vigBox(p, vec2(0.0), vec2(0.06, 0.15))) col = vec3(0.15, 0.05, 0.05);
     for (int i = 0; i < 5; i++) {
         float a = 1.26 * float(i) + 1.57;
         if (length(p - vec2(0.05 * cos(a), 0.15 + 0.05 * sin(a))) < 0.020) col = vec3(0.75, 0.10, 0.10);
@@ -137,7 +130,7 @@ vec3 scene_dune(vec2 fc, float x) {
     float m = length(p - vec2(0.0, 0.10));
     if (m < 0.08) col = mod(60.0 * m, 2.0) < 0.5 ? vec3(0.95, 0.85, 0.65) : vec3(0.10, 0.05, 0.02);
     p = uv - vec2(-0.35 + mod(0.1 * x, 0.15), -0.15);
-    if (exBox(p, vec2(0.0), vec2(0.010, 0.05)) || (abs(p.x) < 0.015 && p.y > 0.05 && p.y < 0.07)) col = vec3(0.20, 0.15, 0.10);
+    if (vigBox(p, vec2(0.0), vec2(0.010, 0.05)) || (abs(p.x) < 0.015 && p.y > 0.05 && p.y < 0.07)) col = vec3(0.20, 0.15, 0.10);
     VIG_TITLE(col, "DUNE", fc, 0.85, 55.0, vec3(1.0, 0.85, 0.30))
     return col;
 }
@@ -150,7 +143,7 @@ vec3 scene_ghostbusters(vec2 fc, float x) {
     float r = length(uv);
     if (r < 0.30) col = vec3(0.10);
     if (r < 0.28) col = vec3(0.98);
-    if (r < 0.24 && (exBox(vec2(abs(uv.x), uv.y), vec2(0.030, 0.08), vec2(0.010, 0.015)) || exBox(uv, vec2(0.0, 0.02), vec2(0.020, 0.015))))
+    if (r < 0.24 && (vigBox(vec2(abs(uv.x), uv.y), vec2(0.030, 0.08), vec2(0.010, 0.015)) || vigBox(uv, vec2(0.0, 0.02), vec2(0.020, 0.015))))
         col = vec3(0.05);
     if (abs(0.7 * uv.x + 0.7 * uv.y) < 0.025 && r < 0.28) col = vec3(0.85, 0.10, 0.10);
     VIG_TITLE(col, "GHOSTBUSTERS", fc, 0.10, 34.0, vec3(0.98))
@@ -168,16 +161,16 @@ vec3 scene_doom(vec2 fc, float x) {
     if (uv.y < -0.10) col = vec3(mod(20.0 * uv.x / (uv.y + 0.5), 2.0) < 0.1 ? 0.05 : 0.20);
     if (uv.y < -0.35) col = vec3(0.20, 0.15, 0.10);
     vec2 p = uv - vec2(0.0, -0.42);
-    if (exBox(p, vec2(0.0), vec2(0.05))) col = vec3(0.85, 0.65, 0.55);
-    if (exBox(vec2(abs(p.x), p.y), vec2(0.020, 0.010), vec2(0.008))) col = vec3(0.05);
-    if (exBox(p, vec2(0.0, -0.020), vec2(0.020, 0.005))) col = vec3(0.75, 0.05, 0.05);
+    if (vigBox(p, vec2(0.0), vec2(0.05))) col = vec3(0.85, 0.65, 0.55);
+    if (vigBox(vec2(abs(p.x), p.y), vec2(0.020, 0.010), vec2(0.008))) col = vec3(0.05);
+    if (vigBox(p, vec2(0.0, -0.020), vec2(0.020, 0.005))) col = vec3(0.75, 0.05, 0.05);
     p = uv - vec2(0.0, -0.25);
     if (abs(p.x) < 0.15 - 0.5 * abs(p.y) && abs(p.y) < 0.04) col = vec3(0.40, 0.25, 0.15);
     float f = mod(x, 1.0);
     if (f < 0.15 && length(uv - vec2(0.0, -0.10)) < 0.10) col += vec3(1.0, 0.85, 0.30) * (1.0 - f / 0.15);
     p = uv - vec2(0.20 * sin(x), 0.05);
-    if (exBox(p, vec2(0.0), vec2(0.06, 0.08))) col = vec3(0.75, 0.20, 0.15);
-    if (exBox(vec2(abs(p.x), p.y), vec2(0.020, 0.030), vec2(0.006))) col = vec3(1.0, 0.30, 0.10);
+    if (vigBox(p, vec2(0.0), vec2(0.06, 0.08))) col = vec3(0.75, 0.20, 0.15);
+    if (vigBox(vec2(abs(p.x), p.y), vec2(0.020, 0.030), vec2(0.006))) col = vec3(1.0, 0.30, 0.10);
     VIG_TITLE(col, "DOOM", fc, 0.85, 55.0, vec3(1.0, 0.10, 0.10))
     return col;
 }
@@ -191,13 +184,13 @@ vec3 scene_contra(vec2 fc, float x) {
         if (abs(uv.x + 0.5 - 0.14 * float(i)) < 0.008 && uv.y > -0.40 && uv.y < 0.20) col = vec3(0.05);
     if (uv.y < -0.20) col = mod(30.0 * uv.x - 40.0 * x, 3.0) < 0.5 ? vec3(0.10, 0.25, 0.08) : vec3(0.15, 0.35, 0.10);
     vec2 p = uv - vec2(-0.35, -0.15);
-    if (exBox(p, vec2(0.0), vec2(0.025, 0.06))) col = vec3(0.30, 0.55, 0.20);
+    if (vigBox(p, vec2(0.0), vec2(0.025, 0.06))) col = vec3(0.30, 0.55, 0.20);
     if (abs(p.x) < 0.020 && p.y > 0.06 && p.y < 0.09) col = vec3(0.85, 0.65, 0.45);
-    if (exBox(p, vec2(0.0, 0.075), vec2(0.025, 0.005))) col = vec3(1.0, 0.10, 0.10);
+    if (vigBox(p, vec2(0.0, 0.075), vec2(0.025, 0.005))) col = vec3(1.0, 0.10, 0.10);
     if (p.x > 0.02 && p.x < 0.10 && abs(p.y) < 0.010) col = vec3(0.20);
     for (int i = 0; i < 4; i++)
         if (length(uv - vec2(-0.25 + mod(1.5 * x + 0.3 * float(i), 1.2), -0.15)) < 0.006) col = vec3(1.0, 0.85, 0.10);
-    if (exBox(uv, vec2(0.35, -0.15), vec2(0.020, 0.06))) col = vec3(0.75, 0.15, 0.10);
+    if (vigBox(uv, vec2(0.35, -0.15), vec2(0.020, 0.06))) col = vec3(0.75, 0.15, 0.10);
     VIG_TITLE(col, "CONTRA", fc, 0.85, 45.0, vec3(1.0, 0.10, 0.10))
     return col;
 }
@@ -211,7 +204,7 @@ vec3 scene_metalslug(vec2 fc, float x) {
     if (uv.y < -0.30) col = vec3(0.75, 0.60, 0.40);
     float s = -0.4 + mod(0.20 * x, 0.6);
     vec2 p = uv - vec2(s, -0.20);
-    if (exBox(p, vec2(0.0), vec2(0.10, 0.030))) col = vec3(0.30, 0.55, 0.20);
+    if (vigBox(p, vec2(0.0), vec2(0.10, 0.030))) col = vec3(0.30, 0.55, 0.20);
     for (int i = 0; i < 3; i++) {
         float r = length(p - vec2(-0.06 + 0.06 * float(i), -0.030));
         if (r < 0.020) col = vec3(r < 0.010 ? 0.45 : 0.10);
@@ -223,7 +216,7 @@ vec3 scene_metalslug(vec2 fc, float x) {
     float e = mod(x + 0.4, 1.6), r = length(uv - vec2(0.30, -0.18));
     if (e < 0.6 && r < 0.10 - 0.05 * e) col = r < 0.03 ? vec3(1.0) : r < 0.06 - 0.03 * e ? vec3(1.0, 0.30, 0.05) : vec3(1.0, 0.75, 0.20);
     for (int i = 0; i < 3; i++)
-        if (exBox(uv, vec2(0.40 + 0.08 * float(i), -0.20), vec2(0.010, 0.030))) col = vec3(0.75, 0.15, 0.10);
+        if (vigBox(uv, vec2(0.40 + 0.08 * float(i), -0.20), vec2(0.010, 0.030))) col = vec3(0.75, 0.15, 0.10);
     VIG_TITLE(col, "METAL SLUG", fc, 0.88, 38.0, vec3(0.95, 0.85, 0.20))
     return col;
 }

@@ -9,7 +9,7 @@ vec3 scene_bomberman(vec2 fc, float x) {
     vec2 g = floor((uv + vec2(0.55, 0.35)) * 10.0);
     if (mod(g.x, 2.0) == 0.0 && mod(g.y, 2.0) == 0.0) col = vec3(0.55, 0.55, 0.60);
     else if (fract(sin(41.0 * g.x + 89.0 * g.y) * 43.0) > 0.7) col = vec3(0.75, 0.45, 0.20);
-    if (exBox(uv, vec2(0.0), vec2(0.025, 0.030))) col = vec3(0.95);
+    if (vigBox(uv, vec2(0.0), vec2(0.025, 0.030))) col = vec3(0.95);
     if (abs(uv.x) < 0.025 && uv.y > 0.030 && uv.y < 0.055) col = vec3(0.95, 0.75, 0.55);
     if (abs(uv.x) < 0.030 && uv.y > 0.055 && uv.y < 0.080) col = vec3(0.15, 0.55, 0.95);
     float b = mod(x, 2.0);
@@ -28,10 +28,10 @@ vec3 scene_bomberman(vec2 fc, float x) {
 vec3 scene_minecraft(vec2 fc, float x) {
     vec2 uv = vigUv(fc);
     vec3 col = vec3(0.55, 0.75, 0.95);
-    if (exBox(uv, vec2(0.35, 0.30), vec2(0.06))) col = vec3(1.0, 0.95, 0.60);
+    if (vigBox(uv, vec2(0.35, 0.30), vec2(0.06))) col = vec3(1.0, 0.95, 0.60);
     for (int i = 0; i < 3; i++) {
         float c = -0.5 + 0.35 * float(i) + 0.05 * x;
-        if (exBox(uv, vec2(c, 0.28), vec2(0.10, 0.03)) || exBox(uv, vec2(c + 0.05, 0.31), vec2(0.06, 0.02))) col = vec3(0.98);
+        if (vigBox(uv, vec2(c, 0.28), vec2(0.10, 0.03)) || vigBox(uv, vec2(c + 0.05, 0.31), vec2(0.06, 0.02))) col = vec3(0.98);
     }
     // The slab: eight rows of twelve blocks 0.095 apart, a grass row, two dirt
     // rows, stone; each block darkened along its seams. Lower rows overlap the
@@ -46,13 +46,13 @@ vec3 scene_minecraft(vec2 fc, float x) {
         }
     }
     vec2 p = uv - vec2(mod(0.1 * x, 0.5) - 0.25, 0.10);
-    if (exBox(p, vec2(0.0), vec2(0.020, 0.040))) col = vec3(0.15, 0.55, 0.75);
+    if (vigBox(p, vec2(0.0), vec2(0.020, 0.040))) col = vec3(0.15, 0.55, 0.75);
     if (abs(p.x) < 0.025 && p.y > 0.040 && p.y < 0.080) col = vec3(0.85, 0.65, 0.45);
     if (abs(p.x) < 0.025 && p.y > 0.080 && p.y < 0.100) col = vec3(0.15, 0.10, 0.05);
     p = uv - vec2(0.30, 0.10);
     vec2 a = abs(p - vec2(0.0, 0.010));
-    if (exBox(p, vec2(0.0), vec2(0.025, 0.050))) col = vec3(0.30, 0.75, 0.30);
-    if (exBox(vec2(abs(p.x), p.y), vec2(0.010, 0.030), vec2(0.006, 0.008)) || (a.x < 0.006 && a.y < 0.015) || (a.x < 0.015 && a.y < 0.006))
+    if (vigBox(p, vec2(0.0), vec2(0.025, 0.050))) col = vec3(0.30, 0.75, 0.30);
+    if (vigBox(vec2(abs(p.x), p.y), vec2(0.010, 0.030), vec2(0.006, 0.008)) || (a.x < 0.006 && a.y < 0.015) || (a.x < 0.015 && a.y < 0.006))
         col = vec3(0.05);
     VIG_TITLE(col, "MINECRAFT", fc, 0.88, 38.0, vec3(0.30, 0.75, 0.20))
     return col;
@@ -81,8 +81,8 @@ vec3 scene_startrek(vec2 fc, float x) {
     const vec3 HULL = vec3(0.55, 0.55, 0.65);
     if (length(vec2(p.x, 2.5 * (p.y - 0.030))) < 0.10) col = vec3(0.65, 0.65, 0.75);
     if (abs(p.x) < 0.015 && p.y > -0.020 && p.y < 0.020) col = HULL;
-    if (exBox(p, vec2(0.0, -0.030), vec2(0.03, 0.020)) || exBox(m, vec2(0.08, -0.010), vec2(0.005, 0.015))) col = HULL;
-    if (exBox(m, vec2(0.10, 0.020), vec2(0.015, 0.008))) col = vec3(0.85, 0.10, 0.10);
+    if (vigBox(p, vec2(0.0, -0.030), vec2(0.03, 0.020)) || vigBox(m, vec2(0.08, -0.010), vec2(0.005, 0.015))) col = HULL;
+    if (vigBox(m, vec2(0.10, 0.020), vec2(0.015, 0.008))) col = vec3(0.85, 0.10, 0.10);
     if (length(m - vec2(0.12, 0.020)) < 0.005) col = vec3(0.30, 0.75, 1.0) * (0.7 + 0.3 * sin(5.0 * x));
     VIG_TITLE(col, "STAR TREK", fc, 0.85, 45.0, vec3(1.0, 0.85, 0.30))
     return col;
