@@ -1,6 +1,51 @@
-// Homage batch 6, ft_out in [780, 876): Alien to Q*bert. Not drawn yet.
+// Homage batch 6, show time 265 to 289: Alien, Space Invaders, Amiga
+// Workbench, KITT, voxel landscape, Dragon Ball, Predator and Q*bert, one
+// 12-unit window each from ft_out = 780, faded by the batch.
+
+#if PLAYS(265, 289) || PLAYS(310, 325)
+// Is p strictly inside the box centred at c with half-size h? (Batches 6
+// and 8; a mirrored pair of boxes is one test on vec2(abs(p.x), p.y).)
+bool hmBox(vec2 p, vec2 c, vec2 h) {
+    return all(lessThan(abs(p - c), h));
+}
+#endif
+
+#if PLAYS(265, 268)
+vec3 scene_alien(vec2 fc, float x) {
+    vec2 u = vigUv(fc);
+    vec3 col = vec3(0.02, 0.03, 0.02);
+    for (int i = ZERO; i < 15; i++) {
+        float f = float(i);
+        vec2 c = vec2(fract(sin(7.0 * f) * 43.0) * 1.2 - 0.6, mod(fract(sin(3.0 * f) * 17.0) - 0.4 * x, 1.0) - 0.5);
+        if (hmBox(u, c, vec2(0.003, 0.03))) col = vec3(0.30, 0.85, 0.55);
+    }
+    float e = length(vec2(0.7 * u.x, 1.5 * u.y));
+    if (e < 0.30) col = vec3(0.08, 0.10, 0.10);
+    if (e < 0.28) col = vec3(0.15, 0.15, 0.18);
+    if (u.x < -0.10 && abs(u.y + 0.5 * u.x) < 0.08) col = vec3(0.12);
+    if (u.y > -0.10 && u.y < -0.05 && abs(u.x) < 0.20 && mod(40.0 * u.x, 1.5) < 0.7) col = vec3(0.85, 0.85, 0.75);
+    // The inner jaw strikes for the last 1.5 of every 2.5 units: a small
+    // diamond with a row of teeth at its tip.
+    vec2 p = u - vec2(0.0, -0.03);
+    if (mod(x, 2.5) > 1.0 && abs(p.x) < 0.03 - 0.5 * abs(p.y) && p.y < 0.02) {
+        col = vec3(0.75, 0.70, 0.55);
+        if (mod(100.0 * p.x, 1.5) < 0.6 && p.y < -0.03) col = vec3(0.95, 0.90, 0.75);
+    }
+    p = u - vec2(0.05, 0.10);
+    if (dot(p, p) < 0.001) col = vec3(0.30, 0.85, 0.30);
+    VIG_TITLE(col, "ALIEN", fc, 0.87, 55.0, vec3(0.30, 0.85, 0.30))
+    return col;
+}
+#endif
+
 #if PLAYS(265, 289)
 vec3 scene_extras6(vec2 fc, float ft_out) {
-    return vec3(0.0);
+    int k = vigIndex(ft_out, 780.0);
+    float x = vigTime(ft_out, 780.0);
+    vec3 col = vec3(0.0);
+#if PLAYS(265, 268)
+    if (k == 0) col = scene_alien(fc, x);
+#endif
+    return col * vigFade(x);
 }
 #endif
