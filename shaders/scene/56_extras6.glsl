@@ -38,6 +38,33 @@ vec3 scene_alien(vec2 fc, float x) {
 }
 #endif
 
+#if PLAYS(268, 271)
+const vec3 INVADER_ROWS[4] = vec3[4](vec3(1.0, 0.20, 0.20), vec3(0.30, 0.90, 0.30), vec3(1.0, 0.85, 0.20), vec3(0.30, 0.55, 1.0));
+
+vec3 scene_invaders(vec2 fc, float x) {
+    vec2 u = vigUv(fc);
+    vec3 col = vec3(0.0);
+    float h = 0.1 * sin(0.8 * x);
+    for (int i = ZERO; i < 8; i++)
+        for (int j = 0; j < 4; j++) {
+            vec2 p = u - vec2(-0.35 + 0.10 * float(i) + h, 0.32 - 0.08 * float(j));
+            if (hmBox(p, vec2(0.0), vec2(0.030, 0.020))) col = INVADER_ROWS[j];
+            if (hmBox(vec2(abs(p.x), p.y), vec2(0.008, 0.005), vec2(0.005))) col = vec3(0.05);
+        }
+    // The cannon and its shots, then the bombs, which sway with the block.
+    float g = 0.4 * sin(0.7 * x);
+    if (hmBox(u, vec2(g, -0.35), vec2(0.035, 0.010)) || hmBox(u, vec2(g, -0.335), vec2(0.010))) col = vec3(0.30, 0.90, 0.30);
+    for (int i = ZERO; i < 3; i++)
+        if (hmBox(u, vec2(g, mod(-0.30 + 1.5 * x + 0.4 * float(i), 1.2) - 0.30), vec2(0.003, 0.015))) col = vec3(0.30, 1.0, 0.30);
+    for (int i = ZERO; i < 5; i++) {
+        float f = float(i);
+        if (hmBox(u, vec2(fract(sin(13.0 * f) * 43.0) * 0.8 - 0.4 + h, mod(0.25 - 0.4 * x - 0.1 * f, 1.0) - 0.4), vec2(0.003, 0.010))) col = vec3(1.0, 0.15, 0.15);
+    }
+    VIG_TITLE(col, "INVADERS", fc, 0.10, 40.0, vec3(0.30, 0.90, 0.30))
+    return col;
+}
+#endif
+
 #if PLAYS(265, 289)
 vec3 scene_extras6(vec2 fc, float ft_out) {
     int k = vigIndex(ft_out, 780.0);
@@ -45,6 +72,9 @@ vec3 scene_extras6(vec2 fc, float ft_out) {
     vec3 col = vec3(0.0);
 #if PLAYS(265, 268)
     if (k == 0) col = scene_alien(fc, x);
+#endif
+#if PLAYS(268, 271)
+    if (k == 1) col = scene_invaders(fc, x);
 #endif
     return col * vigFade(x);
 }
