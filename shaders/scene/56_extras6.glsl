@@ -65,6 +65,58 @@ vec3 scene_invaders(vec2 fc, float x) {
 }
 #endif
 
+#if PLAYS(271, 274)
+vec3 scene_workbench(vec2 fc, float x) {
+    vec2 u = vigUv(fc);
+    const vec3 orange = vec3(0.85, 0.55, 0.10);
+    // Backdrop dithered on framebuffer pixels, menu bar with its rule.
+    vec3 col = mod(floor(fc.x) + floor(fc.y), 2.0) < 0.5 ? vec3(0.05, 0.30, 0.50) : vec3(0.10, 0.35, 0.55);
+    if (u.y > 0.42) col = u.y < 0.44 ? orange : vec3(0.98);
+    // The window: striped title bar and four disk icons.
+    if (abs(u.x) < 0.4 && u.y > -0.20 && u.y < 0.30) {
+        col = vec3(0.30, 0.55, 0.85);
+        if (u.y > 0.24) col = mod(0.5 * fc.x, 4.0) < 2.0 ? orange : vec3(0.98);
+        for (int i = ZERO; i < 4; i++) {
+            vec2 p = u - vec2(-0.30 + 0.20 * float(i), 0.10);
+            if (hmBox(p, vec2(0.0), vec2(0.04))) col = vec3(0.10);
+            if (hmBox(p, vec2(0.0, 0.005), vec2(0.02, 0.025))) col = vec3(0.75);
+            if (hmBox(p, vec2(0.0, -0.02), vec2(0.035, 0.01))) col = vec3(0.98);
+        }
+    }
+    vec2 p = u - vec2(0.15 + 0.05 * sin(x), 0.05 + 0.03 * cos(1.3 * x));
+    if (p.x > 0.0 && p.x < 0.03 && p.y > -0.04 && p.y < 0.0 && (p.x < 0.015 || p.x < -0.5 * p.y)) col = vec3(0.05);
+    VIG_TITLE(col, "AMIGA", fc, 0.93, 32.0, orange)
+    return col;
+}
+#endif
+
+#if PLAYS(274, 277)
+vec3 scene_kitt(vec2 fc, float x) {
+    vec2 u = vigUv(fc);
+    const vec3 red = vec3(1.0, 0.10, 0.05);
+    vec3 col = vec3(0.02);
+    // The road, its streaming centre dashes and edge lines.
+    if (u.y < -0.10) {
+        col = vec3(0.10);
+        if (abs(u.x) < 0.005 && mod(15.0 * u.y + 20.0 * x, 2.0) < 1.0) col = vec3(1.0, 0.85, 0.10);
+        if (abs(abs(u.x) - 0.60 * (u.y + 0.5)) < 0.005) col = vec3(0.75);
+    }
+    if (abs(u.y + 0.10) < 0.005) col = mix(col, vec3(0.30, 0.10, 0.05), 0.5);
+    // The car, and its lamp sweeping in a triangle wave over +-0.20.
+    vec2 p = u - vec2(0.0, -0.20);
+    if (hmBox(p, vec2(0.0), vec2(0.25, 0.05))) col = vec3(0.05);
+    if (hmBox(p, vec2(0.0, 0.07), vec2(0.22, 0.02))) col = vec3(0.08);
+    if (hmBox(p, vec2(0.0, 0.07), vec2(0.15, 0.015))) col = vec3(0.15, 0.20, 0.25);
+    if (hmBox(vec2(abs(p.x), p.y), vec2(0.17, -0.030), vec2(0.03, 0.020))) col = vec3(0.02);
+    float c = mod(1.5 * x, 2.0);
+    float s = 0.20 * (2.0 * (c < 1.0 ? c : 2.0 - c) - 1.0);
+    if (hmBox(p, vec2(s, 0.030), vec2(0.015, 0.005))) col = red;
+    if (abs(p.y - 0.030) < 0.005 && abs(p.x) < 0.20) col += red * 0.5 * exp(-20.0 * abs(p.x - s));
+    VIG_TITLE(col, "KITT", fc, 0.85, 50.0, red)
+    return col;
+}
+#endif
+
 #if PLAYS(265, 289)
 vec3 scene_extras6(vec2 fc, float ft_out) {
     int k = vigIndex(ft_out, 780.0);
@@ -75,6 +127,12 @@ vec3 scene_extras6(vec2 fc, float ft_out) {
 #endif
 #if PLAYS(268, 271)
     if (k == 1) col = scene_invaders(fc, x);
+#endif
+#if PLAYS(271, 274)
+    if (k == 2) col = scene_workbench(fc, x);
+#endif
+#if PLAYS(274, 277)
+    if (k == 3) col = scene_kitt(fc, x);
 #endif
     return col * vigFade(x);
 }
