@@ -117,6 +117,55 @@ vec3 scene_kitt(vec2 fc, float x) {
 }
 #endif
 
+#if PLAYS(277, 280)
+vec3 scene_voxel(vec2 fc, float x) {
+    vec2 u = vigUv(fc);
+    const vec3 sky = vec3(0.55, 0.75, 0.95);
+    vec3 col = length(u - vec2(0.30)) < 0.06 ? vec3(1.0, 0.95, 0.55) : sky;
+    // Heights on rows of depth d scrolling toward and across the view. The
+    // row where d is 0 (y = 1/30) has no ground line and shows sky.
+    if (u.y < 0.10) {
+        float q = -2.0 * u.y, d = 1.0 + 15.0 * q;
+        float a = u.x * d + 3.0 * x, w = 3.0 * d + 2.0 * x;
+        float e = 0.5 * sin(0.3 * a) * cos(0.2 * w) + 0.3 * sin(0.8 * a) * cos(0.7 * w) + 0.3;
+        if (d != 0.0 && u.y < 0.10 - 0.15 * e / d) {
+            col = e > 0.7 ? vec3(0.98) : mix(vec3(0.35, 0.55, 0.30), vec3(0.85, 0.75, 0.55), (e + 1.0) / 2.0);
+            col = mix(col, sky, q);
+        }
+    }
+    VIG_TITLE(col, "VOXEL", fc, 0.85, 45.0, vec3(0.05, 0.10, 0.15))
+    return col;
+}
+#endif
+
+#if PLAYS(280, 283)
+vec3 scene_saiyan(vec2 fc, float x) {
+    vec2 u = vigUv(fc);
+    const vec3 gold = vec3(1.0, 0.85, 0.20);
+    // Pulsing aura and turning rays (atan at the centre is covered by the gi).
+    float r = length(u);
+    vec3 col = vec3(0.10, 0.15, 0.30) + gold * exp(-3.0 * r) * (0.6 + 0.4 * sin(8.0 * x)) * 0.8;
+    if (mod(12.0 * atan(u.y, u.x) + x, 3.14159) < 0.3) col += vec3(0.85, 0.75, 0.20) * (1.0 - r);
+    if (hmBox(u, vec2(0.0), vec2(0.04, 0.08))) col = vec3(0.95, 0.55, 0.15);
+    if (hmBox(u, vec2(0.0, -0.030), vec2(0.045, 0.010))) col = vec3(0.15, 0.30, 0.75);
+    if (hmBox(u, vec2(0.0, 0.10), vec2(0.030, 0.02))) col = vec3(0.95, 0.75, 0.55);
+    if (hmBox(vec2(abs(u.x), u.y), vec2(0.010, 0.10), vec2(0.005))) col = vec3(0.30, 0.95, 0.30);
+    for (int i = ZERO; i < 8; i++) {
+        float f = float(i);
+        float t = 0.12 + 0.08 * fract(sin(3.0 * f) * 43.0) + 0.02 * sin(15.0 * x + f);
+        if (abs(u.x - (-0.05 + 0.015 * f)) < 0.010 && u.y > 0.11 && u.y < t) col = vec3(1.0, 0.90, 0.20);
+    }
+    // Sparks rising through the band |y| < 0.45 and wrapping.
+    for (int i = ZERO; i < 30; i++) {
+        float f = float(i);
+        vec2 c = vec2(fract(sin(7.0 * f) * 43.0) * 1.4 - 0.7, fract(sin(13.0 * f) * 17.0 + 0.5 * x) * 0.9 - 0.45);
+        if (length(u - c) < 0.005) col += gold;
+    }
+    VIG_TITLE(col, "SUPER SAIYAN", fc, 0.90, 32.0, gold)
+    return col;
+}
+#endif
+
 #if PLAYS(265, 289)
 vec3 scene_extras6(vec2 fc, float ft_out) {
     int k = vigIndex(ft_out, 780.0);
@@ -133,6 +182,12 @@ vec3 scene_extras6(vec2 fc, float ft_out) {
 #endif
 #if PLAYS(274, 277)
     if (k == 3) col = scene_kitt(fc, x);
+#endif
+#if PLAYS(277, 280)
+    if (k == 4) col = scene_voxel(fc, x);
+#endif
+#if PLAYS(280, 283)
+    if (k == 5) col = scene_saiyan(fc, x);
 #endif
     return col * vigFade(x);
 }
