@@ -166,6 +166,62 @@ vec3 scene_saiyan(vec2 fc, float x) {
 }
 #endif
 
+#if PLAYS(283, 286)
+vec3 scene_predator(vec2 fc, float x) {
+    vec2 u = vigUv(fc);
+    const vec3 green = vec3(0.30, 0.85, 0.15), yellow = vec3(1.0, 0.85, 0.10);
+    float n = fract(sin(dot(floor(fc / 4.0), vec2(41.0, 289.0))) * 43.0);
+    vec3 col = vec3(0.05, 0.20, 0.10) + vec3(0.05, 0.15, 0.10) * n;
+    // Two heat shapes graded by their heat k, hottest at the core.
+    for (int i = ZERO; i < 2; i++) {
+        float f = float(i);
+        vec2 p = u - vec2(-0.25 + 0.30 * f + 0.05 * sin(x * (1.0 + f)), -0.10);
+        float e = length(vec2(1.2 * p.x, 0.7 * p.y));
+        if (e < 0.10) {
+            float k = 1.0 - e / 0.10;
+            col = mix(vec3(0.05, 0.55, 0.10), green, k);
+            if (k > 0.4) col = mix(green, yellow, 2.0 * (k - 0.4));
+            if (k > 0.7) col = mix(yellow, vec3(1.0, 0.15, 0.10), 3.0 * (k - 0.7));
+            if (k > 0.9) col = vec3(1.0, 0.95, 0.80);
+        }
+    }
+    // Three dots circling the first shape, and the fixed crosshair.
+    for (int i = ZERO; i < 3; i++) {
+        float a = 2.09 * float(i) + x;
+        if (length(u - vec2(-0.25 + 0.05 * sin(x) + 0.02 * cos(a), -0.10 + 0.02 * sin(a))) < 0.005) col = vec3(1.0, 0.10, 0.05);
+    }
+    if (hmBox(u, vec2(-0.25, -0.10), vec2(0.003, 0.05)) || hmBox(u, vec2(-0.25, -0.10), vec2(0.05, 0.003))) col = vec3(1.0, 0.15, 0.10);
+    VIG_TITLE(col, "PREDATOR", fc, 0.90, 38.0, vec3(1.0, 0.30, 0.10))
+    return col;
+}
+#endif
+
+#if PLAYS(286, 289)
+vec3 scene_qbert(vec2 fc, float x) {
+    vec2 u = vigUv(fc);
+    const vec3 orange = vec3(1.0, 0.55, 0.10);
+    vec3 col = vec3(0.02);
+    // Seven rows of cubes; a top turns green along its diagonal r + c.
+    for (int r = ZERO; r < 7; r++)
+        for (int c = 0; c <= r; c++) {
+            vec2 p = u - vec2((float(c) - 0.5 * float(r)) * 0.13, 0.30 - 0.09 * float(r));
+            if (abs(p.x) < 0.06 - 1.5 * abs(p.y) && abs(p.y) < 0.03)
+                col = mix(vec3(0.85, 0.20, 0.10), vec3(0.20, 0.85, 0.20), smoothstep(0.0, 1.0, x - 0.3 * float(r + c)));
+            if (abs(p.x) < 0.06 && p.y < -0.03 && p.y > -0.12 + 0.5 * abs(p.x) && p.x != 0.0)
+                col = p.x < 0.0 ? vec3(0.55, 0.15, 0.08) : vec3(0.30, 0.10, 0.05);
+        }
+    // The creature hops three cubes along a row, then one row down.
+    float q = floor(1.5 * x);
+    vec2 p = u - vec2(-0.25 + 0.13 * mod(q, 3.0), 0.30 - 0.09 * floor(q / 3.0) + 0.05 * abs(sin(4.0 * x)));
+    vec2 m = vec2(abs(p.x), p.y);
+    if (length(p) < 0.03 || hmBox(p, vec2(0.0, -0.0175), vec2(0.015, 0.0075))) col = orange;
+    if (hmBox(m, vec2(0.010, 0.005), vec2(0.006))) col = vec3(0.98);
+    if (hmBox(m, vec2(0.010, 0.005), vec2(0.003))) col = vec3(0.05);
+    VIG_TITLE(col, "QBERT", fc, 0.10, 40.0, orange)
+    return col;
+}
+#endif
+
 #if PLAYS(265, 289)
 vec3 scene_extras6(vec2 fc, float ft_out) {
     int k = vigIndex(ft_out, 780.0);
@@ -188,6 +244,12 @@ vec3 scene_extras6(vec2 fc, float ft_out) {
 #endif
 #if PLAYS(280, 283)
     if (k == 5) col = scene_saiyan(fc, x);
+#endif
+#if PLAYS(283, 286)
+    if (k == 6) col = scene_predator(fc, x);
+#endif
+#if PLAYS(286, 289)
+    if (k == 7) col = scene_qbert(fc, x);
 #endif
     return col * vigFade(x);
 }
