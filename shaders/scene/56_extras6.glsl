@@ -14,7 +14,7 @@ bool hmBox(vec2 p, vec2 c, vec2 h) {
 vec3 scene_alien(vec2 fc, float x) {
     vec2 u = vigUv(fc);
     vec3 col = vec3(0.02, 0.03, 0.02);
-    for (int i = ZERO; i < 15; i++) {
+    for (int i = 0; i < 15; i++) {
         float f = float(i);
         vec2 c = vec2(fract(sin(7.0 * f) * 43.0) * 1.2 - 0.6, mod(fract(sin(3.0 * f) * 17.0) - 0.4 * x, 1.0) - 0.5);
         if (hmBox(u, c, vec2(0.003, 0.03))) col = vec3(0.30, 0.85, 0.55);
@@ -45,7 +45,7 @@ vec3 scene_invaders(vec2 fc, float x) {
     vec2 u = vigUv(fc);
     vec3 col = vec3(0.0);
     float h = 0.1 * sin(0.8 * x);
-    for (int i = ZERO; i < 8; i++)
+    for (int i = 0; i < 8; i++)
         for (int j = 0; j < 4; j++) {
             vec2 p = u - vec2(-0.35 + 0.10 * float(i) + h, 0.32 - 0.08 * float(j));
             if (hmBox(p, vec2(0.0), vec2(0.030, 0.020))) col = INVADER_ROWS[j];
@@ -54,9 +54,9 @@ vec3 scene_invaders(vec2 fc, float x) {
     // The cannon and its shots, then the bombs, which sway with the block.
     float g = 0.4 * sin(0.7 * x);
     if (hmBox(u, vec2(g, -0.35), vec2(0.035, 0.010)) || hmBox(u, vec2(g, -0.335), vec2(0.010))) col = vec3(0.30, 0.90, 0.30);
-    for (int i = ZERO; i < 3; i++)
+    for (int i = 0; i < 3; i++)
         if (hmBox(u, vec2(g, mod(-0.30 + 1.5 * x + 0.4 * float(i), 1.2) - 0.30), vec2(0.003, 0.015))) col = vec3(0.30, 1.0, 0.30);
-    for (int i = ZERO; i < 5; i++) {
+    for (int i = 0; i < 5; i++) {
         float f = float(i);
         if (hmBox(u, vec2(fract(sin(13.0 * f) * 43.0) * 0.8 - 0.4 + h, mod(0.25 - 0.4 * x - 0.1 * f, 1.0) - 0.4), vec2(0.003, 0.010))) col = vec3(1.0, 0.15, 0.15);
     }
@@ -76,7 +76,7 @@ vec3 scene_workbench(vec2 fc, float x) {
     if (abs(u.x) < 0.4 && u.y > -0.20 && u.y < 0.30) {
         col = vec3(0.30, 0.55, 0.85);
         if (u.y > 0.24) col = mod(0.5 * fc.x, 4.0) < 2.0 ? orange : vec3(0.98);
-        for (int i = ZERO; i < 4; i++) {
+        for (int i = 0; i < 4; i++) {
             vec2 p = u - vec2(-0.30 + 0.20 * float(i), 0.10);
             if (hmBox(p, vec2(0.0), vec2(0.04))) col = vec3(0.10);
             if (hmBox(p, vec2(0.0, 0.005), vec2(0.02, 0.025))) col = vec3(0.75);
@@ -139,6 +139,11 @@ vec3 scene_voxel(vec2 fc, float x) {
 #endif
 
 #if PLAYS(280, 283)
+// The sparks' hashes depend on the spark alone, so the compiler folds them:
+// x of spark i, and the phase of its rise before the time is added.
+#define SPARK(i) vec2(fract(sin(7.0 * i) * 43.0) * 1.4 - 0.7, sin(13.0 * i) * 17.0)
+const vec2 SPARKS[30] = vec2[30](SPARK(0.0), SPARK(1.0), SPARK(2.0), SPARK(3.0), SPARK(4.0), SPARK(5.0), SPARK(6.0), SPARK(7.0), SPARK(8.0), SPARK(9.0), SPARK(10.0), SPARK(11.0), SPARK(12.0), SPARK(13.0), SPARK(14.0), SPARK(15.0), SPARK(16.0), SPARK(17.0), SPARK(18.0), SPARK(19.0), SPARK(20.0), SPARK(21.0), SPARK(22.0), SPARK(23.0), SPARK(24.0), SPARK(25.0), SPARK(26.0), SPARK(27.0), SPARK(28.0), SPARK(29.0));
+
 vec3 scene_saiyan(vec2 fc, float x) {
     vec2 u = vigUv(fc);
     const vec3 gold = vec3(1.0, 0.85, 0.20);
@@ -150,15 +155,15 @@ vec3 scene_saiyan(vec2 fc, float x) {
     if (hmBox(u, vec2(0.0, -0.030), vec2(0.045, 0.010))) col = vec3(0.15, 0.30, 0.75);
     if (hmBox(u, vec2(0.0, 0.10), vec2(0.030, 0.02))) col = vec3(0.95, 0.75, 0.55);
     if (hmBox(vec2(abs(u.x), u.y), vec2(0.010, 0.10), vec2(0.005))) col = vec3(0.30, 0.95, 0.30);
-    for (int i = ZERO; i < 8; i++) {
+    for (int i = 0; i < 8; i++) {
         float f = float(i);
         float t = 0.12 + 0.08 * fract(sin(3.0 * f) * 43.0) + 0.02 * sin(15.0 * x + f);
         if (abs(u.x - (-0.05 + 0.015 * f)) < 0.010 && u.y > 0.11 && u.y < t) col = vec3(1.0, 0.90, 0.20);
     }
     // Sparks rising through the band |y| < 0.45 and wrapping.
-    for (int i = ZERO; i < 30; i++) {
-        float f = float(i);
-        vec2 c = vec2(fract(sin(7.0 * f) * 43.0) * 1.4 - 0.7, fract(sin(13.0 * f) * 17.0 + 0.5 * x) * 0.9 - 0.45);
+    for (int i = 0; i < 30; i++) {
+        vec2 h = SPARKS[i];
+        vec2 c = vec2(h.x, fract(h.y + 0.5 * x) * 0.9 - 0.45);
         if (length(u - c) < 0.005) col += gold;
     }
     VIG_TITLE(col, "SUPER SAIYAN", fc, 0.90, 32.0, gold)
@@ -173,7 +178,7 @@ vec3 scene_predator(vec2 fc, float x) {
     float n = fract(sin(dot(floor(fc / 4.0), vec2(41.0, 289.0))) * 43.0);
     vec3 col = vec3(0.05, 0.20, 0.10) + vec3(0.05, 0.15, 0.10) * n;
     // Two heat shapes graded by their heat k, hottest at the core.
-    for (int i = ZERO; i < 2; i++) {
+    for (int i = 0; i < 2; i++) {
         float f = float(i);
         vec2 p = u - vec2(-0.25 + 0.30 * f + 0.05 * sin(x * (1.0 + f)), -0.10);
         float e = length(vec2(1.2 * p.x, 0.7 * p.y));
@@ -186,7 +191,7 @@ vec3 scene_predator(vec2 fc, float x) {
         }
     }
     // Three dots circling the first shape, and the fixed crosshair.
-    for (int i = ZERO; i < 3; i++) {
+    for (int i = 0; i < 3; i++) {
         float a = 2.09 * float(i) + x;
         if (length(u - vec2(-0.25 + 0.05 * sin(x) + 0.02 * cos(a), -0.10 + 0.02 * sin(a))) < 0.005) col = vec3(1.0, 0.10, 0.05);
     }
@@ -202,7 +207,7 @@ vec3 scene_qbert(vec2 fc, float x) {
     const vec3 orange = vec3(1.0, 0.55, 0.10);
     vec3 col = vec3(0.02);
     // Seven rows of cubes; a top turns green along its diagonal r + c.
-    for (int r = ZERO; r < 7; r++)
+    for (int r = 0; r < 7; r++)
         for (int c = 0; c <= r; c++) {
             vec2 p = u - vec2((float(c) - 0.5 * float(r)) * 0.13, 0.30 - 0.09 * float(r));
             if (abs(p.x) < 0.06 - 1.5 * abs(p.y) && abs(p.y) < 0.03)
