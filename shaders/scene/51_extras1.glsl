@@ -15,6 +15,19 @@ bool b1Rect(vec2 p, vec4 r) {
 }
 #endif
 
+#if PLAYS(160, 184)
+// Rain: n streaks, each a box of half-height len falling at speed through the
+// window and wrapping; col is mixed towards c by a on every streak it is in.
+vec3 b1Rain(vec3 col, vec2 uv, float lt, int n, float speed, float len, vec3 c, float a) {
+    for (int i = ZERO; i < n; i++) {
+        float fi = float(i);
+        vec2 q = uv - vec2(fract(sin(91.0 * fi) * 41.0) * 2.0 - 1.0, mod(fract(sin(17.0 * fi) * 33.0) - speed * lt, 1.0) - 0.5);
+        if (b1Box(q, vec2(0.001, len))) col = mix(col, c, a);
+    }
+    return col;
+}
+#endif
+
 #if PLAYS(148, 151)
 // A blue ball rolls along a green hill past gold rings and a loop.
 vec3 scene_sonic(vec2 fc, float lt) {
@@ -122,6 +135,38 @@ vec3 scene_terminator(vec2 fc, float lt) {
 }
 #endif
 
+#if PLAYS(160, 163)
+// A night skyline with lit windows, rain, a wet street, a flying car and a
+// flickering neon sign.
+vec3 scene_bladerunner(vec2 fc, float lt) {
+    vec2 uv = vigUv(fc);
+    vec3 col = vec3(0.02, 0.02, 0.08);
+    for (int i = ZERO; i < 8; i++) {
+        float fi = float(i), f = 0.15 * fi - 0.6;
+        if (f < uv.x && uv.x < f + 0.13 && uv.y < -0.30 + 0.3 * fract(sin(13.0 * fi) * 43.0)) {
+            col = vec3(0.06, 0.05, 0.12);
+            float n = fract(sin(5.0 * floor(30.0 * uv.x) + 7.0 * floor(30.0 * uv.y)) * 43.0);
+            if (mod(40.0 * (uv.x - f), 3.0) < 1.5 && mod(40.0 * uv.y, 3.0) < 1.5 && n > 0.5)
+                col = mix(vec3(1.0, 0.85, 0.30), vec3(0.30, 0.60, 1.0), n) * (0.7 + 0.3 * sin(3.0 * lt + 10.0 * n));
+        }
+    }
+    if (uv.y < -0.20)   // violet streaks fading down to black at y = -0.40
+        col = vec3(0.03, 0.02, 0.05)
+            + vec3(0.30, 0.15, 0.60) * (1.0 - 5.0 * abs(uv.y + 0.20)) * fract(sin(5.0 * floor(30.0 * uv.x)) * 43.0) * 0.3;
+    col = b1Rain(col, uv, lt, 20, 0.8, 0.02, vec3(0.5, 0.5, 0.7), 1.0);
+    vec2 p = uv - vec2(-0.5 + mod(0.25 * lt, 1.5), 0.20 + 0.03 * sin(2.0 * lt));
+    if (b1Box(p, vec2(0.06, 0.015))) col = vec3(0.75, 0.20, 0.10);
+    if (b1Rect(p, vec4(-0.05, 0.05, 0.010, 0.025))) col = vec3(0.90, 0.85, 0.60);
+    if (b1Box(p - vec2(0.06, 0.0), vec2(0.010))) col = vec3(1.0, 0.95, 0.5);
+    if (b1Box(p + vec2(0.06, 0.0), vec2(0.010))) col = vec3(1.0, 0.3, 0.2);
+    if (mod(0.8 * lt, 1.0) < 0.85) VIG_TITLE(col, "TDK", fc, 0.55, 50.0, vec3(1.0, 0.20, 0.55))
+    return col;
+}
+#endif
+
+
+
+
 #if PLAYS(148, 193)
 vec3 scene_extras(vec2 fc, float ft_out) {
     int k = vigIndex(ft_out, 312.0);
@@ -138,6 +183,9 @@ vec3 scene_extras(vec2 fc, float ft_out) {
 #endif
 #if PLAYS(157, 160)
     if (k == 3) col = scene_terminator(fc, x);
+#endif
+#if PLAYS(160, 163)
+    if (k == 4) col = scene_bladerunner(fc, x);
 #endif
     return col * vigFade(x);
 }
