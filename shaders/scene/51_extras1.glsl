@@ -181,6 +181,24 @@ vec3 scene_ikurrina(vec2 fc, float lt) {
 }
 #endif
 
+#if PLAYS(166, 169)
+// The event's name, pulsing, over red, yellow and green particles circling
+// the centre in a violet glow.
+const vec3 MORVAT_DOT[3] = vec3[3](vec3(1.0, 0.20, 0.20), vec3(1.0, 0.85, 0.05), vec3(0.10, 0.55, 0.20));
+
+vec3 scene_morvat(vec2 fc, float lt) {
+    vec2 uv = vigUv(fc);
+    vec3 col = vec3(0.02, 0.05, 0.10) + vec3(0.15, 0.10, 0.30) * (1.0 - length(uv));
+    for (int i = ZERO; i < 30; i++) {
+        float fi = float(i), a = 0.7 * fi + 0.5 * lt, q = 0.15 + 0.15 * sin(1.3 * fi);
+        float d = length(uv - vec2(q * cos(a), 0.6 * q * sin(a)));
+        if (d < 0.008) col += MORVAT_DOT[int(mod(0.3 * fi, 3.0))] * (1.0 - d / 0.008);
+    }
+    VIG_TITLE(col, "MORVAT", fc, 0.55, 120.0 * (1.0 + 0.05 * sin(3.0 * lt)), vec3(1.0, 0.85, 0.10))
+    VIG_TITLE(col, "DRUMVALEK", fc, 0.30, 42.0, vec3(0.75, 0.05, 0.10))
+    return col;
+}
+#endif
 
 
 #if PLAYS(148, 193)
@@ -205,6 +223,9 @@ vec3 scene_extras(vec2 fc, float ft_out) {
 #endif
 #if PLAYS(163, 166)
     if (k == 5) col = scene_ikurrina(fc, x);
+#endif
+#if PLAYS(166, 169)
+    if (k == 6) col = scene_morvat(fc, x);
 #endif
     return col * vigFade(x);
 }
