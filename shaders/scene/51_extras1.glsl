@@ -390,6 +390,30 @@ vec3 scene_megaman(vec2 fc, float lt) {
 }
 #endif
 
+#if PLAYS(190, 193)
+// A silver car bobbing on a night road, a fire trail, the flux capacitor.
+vec3 scene_bttf(vec2 fc, float lt) {
+    vec2 uv = vigUv(fc);
+    vec3 col = vec3(0.02, 0.02, 0.10) + (starCell(fc) > 0.0 ? 0.9 : 0.0);
+    float w = 0.35 * (uv.y + 0.5);   // the road's half-width, 0 at the bottom edge
+    if (uv.y < -0.05 && abs(uv.x) < w)
+        col = abs(uv.x) < 0.03 * w && mod(20.0 * uv.y + 15.0 * lt, 2.0) < 1.0 ? vec3(1.0, 0.85, 0.10) : vec3(0.10, 0.10, 0.12);
+    vec2 p = uv - vec2(0.0, -0.15 + 0.02 * sin(4.0 * lt));
+    if (b1Box(p, vec2(0.10, 0.025))) col = vec3(0.70, 0.70, 0.75);
+    if (b1Rect(p, vec4(-0.06, 0.04, 0.02, 0.05))) col = vec3(0.75, 0.75, 0.80);
+    if (b1Rect(p, vec4(-0.05, 0.03, 0.03, 0.045))) col = vec3(0.10, 0.15, 0.25);
+    if (b1Box(vec2(abs(p.x) - 0.06, p.y + 0.020), vec2(0.02, 0.015))) col = vec3(0.05);   // both wheels
+    for (int i = ZERO; i < 20; i++) {   // fire puffs in screen space: they do not bob
+        float fi = float(i);
+        vec2 d = uv - vec2(-0.12 - 0.02 * fi + 0.02 * fract(sin(7.0 * fi + lt) * 43.0),
+                           -0.15 + 0.05 * fract(sin(3.0 * fi + 2.0 * lt) * 33.0) - 0.025);
+        if (dot(d, d) < 0.001) col += vec3(1.0, 0.55, 0.10) * 0.7;
+    }
+    if (b1Box(p - vec2(0.0, 0.020), vec2(0.012, 0.008))) col = vec3(0.30, 0.85, 1.0) * (0.6 + 0.4 * sin(20.0 * lt));
+    VIG_TITLE(col, "MPH", fc, 0.85, 45.0, vec3(1.0, 0.85, 0.15))
+    return col;
+}
+#endif
 
 #if PLAYS(148, 193)
 vec3 scene_extras(vec2 fc, float ft_out) {
@@ -437,6 +461,9 @@ vec3 scene_extras(vec2 fc, float ft_out) {
 #endif
 #if PLAYS(187, 190)
     if (k == 13) col = scene_megaman(fc, x);
+#endif
+#if PLAYS(190, 193)
+    if (k == 14) col = scene_bttf(fc, x);
 #endif
     return col * vigFade(x);
 }
