@@ -18,8 +18,9 @@ bool b1Rect(vec2 p, vec4 r) {
 #if PLAYS(160, 184)
 // Rain: n streaks, each a box of half-height len falling at speed through the
 // window and wrapping; col is mixed towards c by a on every streak it is in.
+// The loop is left to unroll: each streak's hashes then fold to constants.
 vec3 b1Rain(vec3 col, vec2 uv, float lt, int n, float speed, float len, vec3 c, float a) {
-    for (int i = ZERO; i < n; i++) {
+    for (int i = 0; i < n; i++) {
         float fi = float(i);
         vec2 q = uv - vec2(fract(sin(91.0 * fi) * 41.0) * 2.0 - 1.0, mod(fract(sin(17.0 * fi) * 33.0) - speed * lt, 1.0) - 0.5);
         if (b1Box(q, vec2(0.001, len))) col = mix(col, c, a);
@@ -141,14 +142,12 @@ vec3 scene_terminator(vec2 fc, float lt) {
 vec3 scene_bladerunner(vec2 fc, float lt) {
     vec2 uv = vigUv(fc);
     vec3 col = vec3(0.02, 0.02, 0.08);
-    for (int i = ZERO; i < 8; i++) {
+    float n = fract(sin(5.0 * floor(30.0 * uv.x) + 7.0 * floor(30.0 * uv.y)) * 43.0);   // the window's light
+    vec3 lit = mix(vec3(1.0, 0.85, 0.30), vec3(0.30, 0.60, 1.0), n) * (0.7 + 0.3 * sin(3.0 * lt + 10.0 * n));
+    for (int i = 0; i < 8; i++) {   // unrolled: the tower heights fold to constants
         float fi = float(i), f = 0.15 * fi - 0.6;
-        if (f < uv.x && uv.x < f + 0.13 && uv.y < -0.30 + 0.3 * fract(sin(13.0 * fi) * 43.0)) {
-            col = vec3(0.06, 0.05, 0.12);
-            float n = fract(sin(5.0 * floor(30.0 * uv.x) + 7.0 * floor(30.0 * uv.y)) * 43.0);
-            if (mod(40.0 * (uv.x - f), 3.0) < 1.5 && mod(40.0 * uv.y, 3.0) < 1.5 && n > 0.5)
-                col = mix(vec3(1.0, 0.85, 0.30), vec3(0.30, 0.60, 1.0), n) * (0.7 + 0.3 * sin(3.0 * lt + 10.0 * n));
-        }
+        if (f < uv.x && uv.x < f + 0.13 && uv.y < -0.30 + 0.3 * fract(sin(13.0 * fi) * 43.0))
+            col = mod(40.0 * (uv.x - f), 3.0) < 1.5 && mod(40.0 * uv.y, 3.0) < 1.5 && n > 0.5 ? lit : vec3(0.06, 0.05, 0.12);
     }
     if (uv.y < -0.20)   // violet streaks fading down to black at y = -0.40
         col = vec3(0.03, 0.02, 0.05)
@@ -184,15 +183,19 @@ vec3 scene_ikurrina(vec2 fc, float lt) {
 #if PLAYS(166, 169)
 // The event's name, pulsing, over red, yellow and green particles circling
 // the centre in a violet glow.
-const vec3 MORVAT_DOT[3] = vec3[3](vec3(1.0, 0.20, 0.20), vec3(1.0, 0.85, 0.05), vec3(0.10, 0.55, 0.20));
-
 vec3 scene_morvat(vec2 fc, float lt) {
     vec2 uv = vigUv(fc);
     vec3 col = vec3(0.02, 0.05, 0.10) + vec3(0.15, 0.10, 0.30) * (1.0 - length(uv));
+    // Particle i lies at angle 0.7 i + 0.5 lt, radius q = 0.15 + 0.15 sin(1.3 i):
+    // both angles advance by a fixed turn per particle, with no sine per pass.
+    const vec2 TURN_A = vec2(cos(0.7), sin(0.7)), TURN_Q = vec2(cos(1.3), sin(1.3));
+    vec2 e = vec2(cos(0.5 * lt), sin(0.5 * lt)), w = vec2(1.0, 0.0);
     for (int i = ZERO; i < 30; i++) {
-        float fi = float(i), a = 0.7 * fi + 0.5 * lt, q = 0.15 + 0.15 * sin(1.3 * fi);
-        float d = length(uv - vec2(q * cos(a), 0.6 * q * sin(a)));
-        if (d < 0.008) col += MORVAT_DOT[int(mod(0.3 * fi, 3.0))] * (1.0 - d / 0.008);
+        float u = mod(0.3 * float(i), 3.0), d = length(uv - (0.15 + 0.15 * w.y) * vec2(e.x, 0.6 * e.y));
+        if (d < 0.008)
+            col += (u < 1.0 ? vec3(1.0, 0.20, 0.20) : u < 2.0 ? vec3(1.0, 0.85, 0.05) : vec3(0.10, 0.55, 0.20)) * (1.0 - d / 0.008);
+        e = mat2(e.x, e.y, -e.y, e.x) * TURN_A;
+        w = mat2(w.x, w.y, -w.y, w.x) * TURN_Q;
     }
     VIG_TITLE(col, "MORVAT", fc, 0.55, 120.0 * (1.0 + 0.05 * sin(3.0 * lt)), vec3(1.0, 0.85, 0.10))
     VIG_TITLE(col, "DRUMVALEK", fc, 0.30, 42.0, vec3(0.75, 0.05, 0.10))
@@ -260,9 +263,10 @@ const vec3 GALAGA_ROW[3] = vec3[3](vec3(1.0, 0.20, 0.20), vec3(1.0, 0.75, 0.20),
 vec3 scene_galaga(vec2 fc, float lt) {
     vec2 uv = vigUv(fc);
     vec3 col = vec3(starCell(fc) > 0.0 ? 0.9 : 0.0);
+    vec3 sway = 0.03 * sin(2.0 * lt + vec3(0.0, 1.0, 2.0));   // of each row
     for (int i = ZERO; i < 5; i++)
         for (int j = ZERO; j < 3; j++) {
-            vec2 p = uv - vec2(-0.30 + 0.15 * float(i) + 0.03 * sin(2.0 * lt + float(j)), 0.25 - 0.09 * float(j));
+            vec2 p = uv - vec2(-0.30 + 0.15 * float(i) + sway[j], 0.25 - 0.09 * float(j));
             if (b1Box(p, vec2(0.030, 0.020))) col = GALAGA_ROW[j];
             if (0.020 < abs(p.x) && abs(p.x) < 0.04 && abs(p.y) < 0.010) col = vec3(0.9);
             if (b1Box(vec2(abs(p.x) - 0.010, p.y + 0.005), vec2(0.006))) col = vec3(0.05);   // both eyes
@@ -315,7 +319,7 @@ vec3 scene_jurassic(vec2 fc, float lt) {
     for (int i = ZERO; i < 6; i++) {
         float t = -0.5 + 0.2 * float(i), h = 0.35 - 3.0 * abs(uv.x - t);   // crown height at the pixel's x
         if (abs(uv.x - t) < 0.02 && -0.4 < uv.y && uv.y < h) col = vec3(0.05, 0.10, 0.05);
-        for (int k = ZERO; k < 5; k++) {
+        for (int k = 0; k < 5; k++) {   // unrolled: the leaf directions fold
             float a = 1.2 * float(k);
             vec2 d = vec2(uv.x - t - 0.08 * cos(a), uv.y - h - 0.05 * sin(a));
             if (dot(d, d) < 0.006) col = vec3(0.05, 0.15, 0.05);
