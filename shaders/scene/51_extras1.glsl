@@ -16,11 +16,13 @@ bool b1Rect(vec2 p, vec4 r) {
 #endif
 
 #if PLAYS(160, 184)
-// Rain: n streaks, each a box of half-height len falling at speed through the
-// window and wrapping; col is mixed towards c by a on every streak it is in.
-// The loop is left to unroll: each streak's hashes then fold to constants.
-vec3 b1Rain(vec3 col, vec2 uv, float lt, int n, float speed, float len, vec3 c, float a) {
-    for (int i = 0; i < n; i++) {
+// Rain: streaks first to first + n - 1, each a box of half-height len falling
+// at speed through the window and wrapping; col is mixed towards c by a on
+// every streak it is in. The loop is left to unroll so that each streak's
+// hashes fold to constants; Mesa unrolls up to about 20 passes, so longer
+// rain comes in several runs.
+vec3 b1Rain(vec3 col, vec2 uv, float lt, int first, int n, float speed, float len, vec3 c, float a) {
+    for (int i = first; i < first + n; i++) {
         float fi = float(i);
         vec2 q = uv - vec2(fract(sin(91.0 * fi) * 41.0) * 2.0 - 1.0, mod(fract(sin(17.0 * fi) * 33.0) - speed * lt, 1.0) - 0.5);
         if (b1Box(q, vec2(0.001, len))) col = mix(col, c, a);
@@ -152,7 +154,7 @@ vec3 scene_bladerunner(vec2 fc, float lt) {
     if (uv.y < -0.20)   // violet streaks fading down to black at y = -0.40
         col = vec3(0.03, 0.02, 0.05)
             + vec3(0.30, 0.15, 0.60) * (1.0 - 5.0 * abs(uv.y + 0.20)) * fract(sin(5.0 * floor(30.0 * uv.x)) * 43.0) * 0.3;
-    col = b1Rain(col, uv, lt, 20, 0.8, 0.02, vec3(0.5, 0.5, 0.7), 1.0);
+    col = b1Rain(col, uv, lt, 0, 20, 0.8, 0.02, vec3(0.5, 0.5, 0.7), 1.0);
     vec2 p = uv - vec2(-0.5 + mod(0.25 * lt, 1.5), 0.20 + 0.03 * sin(2.0 * lt));
     if (b1Box(p, vec2(0.06, 0.015))) col = vec3(0.75, 0.20, 0.10);
     if (b1Rect(p, vec4(-0.05, 0.05, 0.010, 0.025))) col = vec3(0.90, 0.85, 0.60);
@@ -265,7 +267,7 @@ vec3 scene_galaga(vec2 fc, float lt) {
     vec3 col = vec3(starCell(fc) > 0.0 ? 0.9 : 0.0);
     vec3 sway = 0.03 * sin(2.0 * lt + vec3(0.0, 1.0, 2.0));   // of each row
     for (int i = ZERO; i < 5; i++)
-        for (int j = ZERO; j < 3; j++) {
+        for (int j = 0; j < 3; j++) {   // unrolled: each row's sway and colour fold
             vec2 p = uv - vec2(-0.30 + 0.15 * float(i) + sway[j], 0.25 - 0.09 * float(j));
             if (b1Box(p, vec2(0.030, 0.020))) col = GALAGA_ROW[j];
             if (0.020 < abs(p.x) && abs(p.x) < 0.04 && abs(p.y) < 0.010) col = vec3(0.9);
@@ -333,7 +335,8 @@ vec3 scene_jurassic(vec2 fc, float lt) {
     if (b1Rect(p, vec4(0.08, 0.24, 0.03, 0.06)) && mod(40.0 * p.x, 1.5) < 0.6) col = vec3(0.95, 0.95, 0.85);
     if (-0.35 < p.x && p.x < -0.10 && abs(p.y + 0.15 + 0.3 * p.x) < 0.03) col = DARK;
     if ((abs(p.x + 0.05) < 0.03 || abs(p.x - 0.05) < 0.03) && -0.35 < p.y && p.y < -0.20) col = DARK;
-    col = b1Rain(col, uv, lt, 30, 1.2, 0.015, vec3(0.6), 0.6);
+    col = b1Rain(col, uv, lt, 0, 15, 1.2, 0.015, vec3(0.6), 0.6);
+    col = b1Rain(col, uv, lt, 15, 15, 1.2, 0.015, vec3(0.6), 0.6);
     VIG_TITLE(col, "JP", fc, 0.90, 42.0, vec3(1.0, 0.10, 0.05))
     return col;
 }
