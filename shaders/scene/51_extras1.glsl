@@ -191,8 +191,10 @@ vec3 scene_morvat(vec2 fc, float lt) {
     // Particle i lies at angle 0.7 i + 0.5 lt, radius q = 0.15 + 0.15 sin(1.3 i):
     // both angles advance by a fixed turn per particle, with no sine per pass.
     const vec2 TURN_A = vec2(cos(0.7), sin(0.7)), TURN_Q = vec2(cos(1.3), sin(1.3));
+    // Pixels outside the orbits' box leave the loop at once.
     vec2 e = vec2(cos(0.5 * lt), sin(0.5 * lt)), w = vec2(1.0, 0.0);
-    for (int i = ZERO; i < 30; i++) {
+    bool near = b1Box(uv, vec2(0.31, 0.19));
+    for (int i = ZERO; i < 30 && near; i++) {
         float u = mod(0.3 * float(i), 3.0), d = length(uv - (0.15 + 0.15 * w.y) * vec2(e.x, 0.6 * e.y));
         if (d < 0.008)
             col += (u < 1.0 ? vec3(1.0, 0.20, 0.20) : u < 2.0 ? vec3(1.0, 0.85, 0.05) : vec3(0.10, 0.55, 0.20)) * (1.0 - d / 0.008);
@@ -266,7 +268,8 @@ vec3 scene_galaga(vec2 fc, float lt) {
     vec2 uv = vigUv(fc);
     vec3 col = vec3(starCell(fc) > 0.0 ? 0.9 : 0.0);
     vec3 sway = 0.03 * sin(2.0 * lt + vec3(0.0, 1.0, 2.0));   // of each row
-    for (int i = ZERO; i < 5; i++)
+    bool near = b1Rect(uv, vec4(-0.38, 0.38, 0.04, 0.28));   // the formation's box
+    for (int i = ZERO; i < 5 && near; i++)
         for (int j = 0; j < 3; j++) {   // unrolled: each row's sway and colour fold
             vec2 p = uv - vec2(-0.30 + 0.15 * float(i) + sway[j], 0.25 - 0.09 * float(j));
             if (b1Box(p, vec2(0.030, 0.020))) col = GALAGA_ROW[j];
@@ -410,7 +413,10 @@ vec3 scene_bttf(vec2 fc, float lt) {
     if (b1Rect(p, vec4(-0.06, 0.04, 0.02, 0.05))) col = vec3(0.75, 0.75, 0.80);
     if (b1Rect(p, vec4(-0.05, 0.03, 0.03, 0.045))) col = vec3(0.10, 0.15, 0.25);
     if (b1Box(vec2(abs(p.x) - 0.06, p.y + 0.020), vec2(0.02, 0.015))) col = vec3(0.05);   // both wheels
-    for (int i = ZERO; i < 20; i++) {   // fire puffs in screen space: they do not bob
+    // Fire puffs, in screen space: they do not bob. Pixels outside the box
+    // that all of them lie in leave the loop at once.
+    bool near = b1Rect(uv, vec4(-0.54, -0.06, -0.21, -0.09));
+    for (int i = ZERO; i < 20 && near; i++) {
         float fi = float(i);
         vec2 d = uv - vec2(-0.12 - 0.02 * fi + 0.02 * fract(sin(7.0 * fi + lt) * 43.0),
                            -0.15 + 0.05 * fract(sin(3.0 * fi + 2.0 * lt) * 33.0) - 0.025);
