@@ -54,7 +54,7 @@ TEST(Dance, TitlePulsesOnTheKickAndFades) {
         Frame f = render_at(c.t);
         keep_frame(f, "dance_" + std::to_string(c.t));
         float w = 0.8f * c.h, xs = (W - 5 * w) / 2, ys = (H - c.h) / 2;
-        int lit = 0, bright_unlit = 0, unlit = 0;
+        int lit = 0, bright_unlit = 0, unlit = 0, bad = 0;
         // Rows and columns away from the cell edges, where rounding decides.
         for (int y = static_cast<int>(ys) + 2; y < ys + c.h - 2; y += 3)
             for (int x = static_cast<int>(xs) + 2; x < xs + 5 * w - 2; x += 3) {
@@ -63,15 +63,16 @@ TEST(Dance, TitlePulsesOnTheKickAndFades) {
                 if (gx < 1.5f || gx > w / 4 - 1.5f || gy < 1.5f || gy > c.h / 5 - 1.5f) continue;
                 if (text_lit("DANCE", xs, ys, w, c.h, fx, fy)) {
                     ++lit;
-                    EXPECT_TRUE(within(f, x, y, over({0, 0, 0}, {1, 1, 1}, 0.9f, c.fade),
-                                       over({2, 2, 2}, {1, 1, 1}, 0.9f, c.fade)))
-                        << "t=" << c.t << " lit pixel " << x << "," << y;
+                    if (!within(f, x, y, over({0, 0, 0}, {1, 1, 1}, 0.9f, c.fade),
+                                over({2, 2, 2}, {1, 1, 1}, 0.9f, c.fade)) && bad++ < 3)
+                        ADD_FAILURE() << "t=" << c.t << " lit pixel " << x << "," << y << " is not the title";
                 } else {
                     ++unlit;
                     bright_unlit += within(f, x, y, over({0, 0, 0}, {1, 1, 1}, 0.9f, c.fade), {1, 1, 1});
                 }
             }
         EXPECT_GT(lit, 500);
+        EXPECT_EQ(bad, 0) << "t=" << c.t;
         EXPECT_LT(bright_unlit, unlit / 10) << "t=" << c.t;
     }
 }
@@ -107,7 +108,7 @@ TEST(Rain, LinesTypeSlotBySlot) {
         size_t shown;  // slots in view
         float fade;
     } cases[] = {
-        {1.2f, &line_a, 0, 1},   {1.26f, &line_a, 1, 1},      {4.26f, &line_a, 13, 1},     {4.26f, &line_b, 0, 1},
+        {1.2f, &line_a, 0, 1},   {1.26f, &line_a, 1, 1},      {2.3f, &line_a, 5, 1},       {4.26f, &line_a, 13, 1},     {4.26f, &line_b, 0, 1},
         {5.1f, &line_b, 0, 1},   {5.13f, &line_b, 1, 1},      {7.5f, &line_b, 20, 1},      {7.5f, &label, 6, 1},
         {12.0f, &line_c, 24, 1}, {15.0f, &line_d, 12, 1},     {17.5f, &line_c, 29, 0.5f},  {17.5f, &line_d, 15, 0.5f},
     };
@@ -218,8 +219,11 @@ TEST(Blocks, FramePieceAndBands) {
           {cell(4, 9, 0.1f, 0.5f), lit}, {cell(4, 9, 0.5f, 0.9f), lit}, {cell(4, 9, 0.9f, 0.5f), shaded},
           {cell(4, 9, 0.5f, 0.1f), shaded}, {cell(4, 9, 0.1f, 0.1f), both}, {cell(4, 9, 0.9f, 0.9f), both},
           {cell(4, 9, 0.04f, 0.5f), bg}, {cell(4, 9, 0.5f, 0.96f), bg},
-          {{-0.2275f, 0.0f}, border}, {{0.2275f, 0.1f}, border}, {{0.0f, 0.4525f}, border},
-          {{0.229f, -0.454f}, border}, {{-0.2335f, 0.0f}, bg}, {{0.0f, -0.4585f}, bg}}},
+          // 0.005 from an edge line on either side, a square outer corner,
+          // 0.0085 outside
+          {{-0.230f, 0.0f}, border}, {{-0.220f, 0.01f}, border}, {{0.230f, 0.1f}, border},
+          {{0.05f, 0.455f}, border}, {{0.05f, -0.445f}, border}, {{0.229f, -0.454f}, border},
+          {{-0.2335f, 0.0f}, bg}, {{0.0f, -0.4585f}, bg}}},
         {0.5f, {{cell(3, 17), piece}, {cell(5, 17), piece}, {cell(4, 18), piece}, {cell(4, 16), bg}}},
         {3.0f, {{cell(3, 19), piece}, {cell(5, 19), piece}, {cell(4, 18), bg}, {cell(4, 17), bg}}},
     };
