@@ -67,10 +67,13 @@ vec3 scene_shmup(vec2 fc, float x) {
             float r = 1.4 * e, lp = length(p), fade = 1.0 - e / 0.5;
             vec3 c = mix(vec3(1.0, 0.9, 0.4), vec3(1.0, 0.3, 0.1), e / 0.5);
             col += c * (1.0 - smoothstep(0.0, 0.02, abs(lp - r))) * fade * 1.8;
+            // Eight sparks at 0.8 r, 45 degrees apart: the direction turns
+            // by a fixed rotation from spark to spark.
+            vec2 dir = vec2(1.0, 0.0);
             for (int k = ZERO; k < 8; k++) {
-                float sa = 0.785398 * float(k);
-                vec2 q = p - vec2(cos(sa), sin(sa)) * (0.8 * r);
+                vec2 q = p - dir * (0.8 * r);
                 if (dot(q, q) < 0.0006) col += c * fade * 1.2;
+                dir = vec2(dir.x - dir.y, dir.x + dir.y) * 0.7071068;
             }
             if (e < 0.08 && lp < 0.06) col += (1.0 - e / 0.08) * (1.0 - lp / 0.06);
         }
