@@ -29,7 +29,12 @@ vec3 scene_dance(vec2 fc, float tau) {
     vec2 uv = vigUv(fc) * (1.0 - 0.06 * beat);    // zoom in on the kick
     int chapter = min(int(tau / 6.0), 3);
     int pal = int(tau * 2.666) % 6;
-    vec3 a = DANCE_A[pal], b = DANCE_B[pal];
+    vec3 a, b;
+    for (int k = 0; k < 6; k++)   // unrolled: no table read at a computed index
+        if (k == pal) {
+            a = DANCE_A[k];
+            b = DANCE_B[k];
+        }
     float rad = length(uv);
     float ang = rad > 0.0 ? atan(uv.y, uv.x) : 0.0;
     float ka = ang;   // angle at which the particles are looked up

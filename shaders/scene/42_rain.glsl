@@ -23,7 +23,10 @@ vec3 scene_rain(vec2 fc, float m) {
     float dist = r - mod(m * (6.0 + 10.0 * hc) + 30.0 * hc, nRows + 25.0);
     if (dist >= 0.0 && dist <= 22.0) {
         float gh = fract(sin(41.0 * c + 137.0 * r + 7.0 * floor(8.0 * m)) * 43758.5453);
-        if (charPixel(fc, 17.6 * c, R.y - 22.0 * (r + 1.0), 17.6, 22.0, RAIN_GLYPHS[int(15.0 * gh) % 15]) > 0.0)
+        int gi = int(15.0 * gh) % 15, g = 0;
+        for (int k = 0; k < 15; k++)   // unrolled: no table read at a computed index
+            if (k == gi) g = RAIN_GLYPHS[k];
+        if (charPixel(fc, 17.6 * c, R.y - 22.0 * (r + 1.0), 17.6, 22.0, g) > 0.0)
             col = dist < 0.5 ? vec3(0.85, 1.0, 0.90) : vec3(0.10, 1.0, 0.30) * exp(-0.18 * dist);
     }
     TEXT_ROW(col, "MATRIX", fc, 20.0, 0.0, 20.0, 27.2, 34.0, vec3(0.30, 1.0, 0.55), 0.9)

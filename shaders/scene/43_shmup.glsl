@@ -61,7 +61,8 @@ vec3 scene_shmup(vec2 fc, float x) {
             vec2 p = uv - vec2(1.4 - 1.15 * life, ya);
             if (shmupBox(p, vec2(0.045, 0.025)) || shmupBox(p - vec2(0.0, 0.030), vec2(0.025, 0.015))
                 || shmupBox(vec2(abs(p.x) - 0.045, p.y + 0.030), vec2(0.015)))
-                col = SHMUP_ALIEN[a];
+                for (int i = 0; i < 5; i++)   // unrolled: no table read at a computed index
+                    if (i == a) col = SHMUP_ALIEN[i];
         } else if (e < 0.5) {
             vec2 p = uv - vec2(xd, ya);
             float r = 1.4 * e, lp = length(p), fade = 1.0 - e / 0.5;

@@ -21,8 +21,9 @@ vec3 scene_blocks(vec2 fc, float x) {
         vec3 block = vec3(-1.0);   // no block
         if (cy < 8 && s > 0.42) {
             float s2 = fract(7.0 * s);
-            block = BLOCK_COLOUR[int(dot(step(vec4(0.16, 0.33, 0.50, 0.66), vec4(s2)), vec4(1.0))
-                                     + step(0.83, s2))];
+            int k = int(dot(step(vec4(0.16, 0.33, 0.50, 0.66), vec4(s2)), vec4(1.0)) + step(0.83, s2));
+            for (int i = 0; i < 6; i++)   // unrolled: no table read at a computed index
+                if (i == k) block = BLOCK_COLOUR[i];
         }
         // The T: a bar of three on row pr with one block above its middle,
         // stepping down a row every 1/4.5 until it rests on row 8.
