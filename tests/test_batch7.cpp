@@ -18,8 +18,8 @@ float show_time(int k, float lt) {
     return 289.0f + 3.0f * k + lt / 4.0f;
 }
 
-// A text row: n cells h px high and 0.8 h wide (the DOS rows: 24 x 30),
-// left edge xs (below 0: centred), bottom edge yf * height; slots from..to
+// A text row: n cells h px high and w wide (0: 0.8 h), left edge xs (below
+// 0: centred), bottom edge yf * height (below 0: centred); slots from..to
 // are checked.
 struct RowCase {
     int k;
@@ -38,12 +38,14 @@ void check_row(const RowCase& rc, int width, int height) {
     std::string text = rc.text;
     float w = rc.w > 0 ? rc.w : 0.8f * rc.h;
     float xs = rc.xs >= 0 ? rc.xs : (width - text.size() * w) / 2;
-    float ys = rc.yf * height;
+    float ys = rc.yf >= 0 ? rc.yf * height : 0.5f * (height - rc.h);
     int lit = 0;
     for (int y = static_cast<int>(ys); y < ys + rc.h + 1 && y < height; ++y)
         for (int x = 0; x < width; ++x) {
             int slot = static_cast<int>((x + 0.5f - xs) / w);
             if (slot < rc.from || slot > rc.to || !text_lit(text, xs, ys, w, rc.h, x + 0.5f, y + 0.5f)) continue;
+            Rgb p = f.at(x, y);
+            if (p.r == 255 && p.g == 255 && p.b == 255) continue;   // a sparkle over the word
             ++lit;
             auto same = colour_near(f, x, y, rc.c.r, rc.c.g, rc.c.b);
             if (rc.shown ? !same : static_cast<bool>(same)) {
@@ -55,7 +57,32 @@ void check_row(const RowCase& rc, int width, int height) {
     EXPECT_GT(lit, 0) << rc.text;
 }
 
-const Vec3 dos_grey{0.85f, 0.85f, 0.85f}, dos_yellow{1.0f, 0.85f, 0.30f};
+const Vec3 dos_grey{0.85f, 0.85f, 0.85f}, dos_yellow{1.0f, 0.85f, 0.30f}, sega_blue{0.05f, 0.20f, 0.75f};
+const Vec3 white{1, 1, 1};
+
+// The colour at uv point (ux, uy) of vignette k at local time lt.
+struct Probe {
+    int k;
+    float lt, ux, uy;
+    Vec3 c;
+    const char* what;
+};
+
+void check_probes(const Probe* probes, int n, int width, int height) {
+    for (int i = 0; i < n; ++i) {
+        const Probe& p = probes[i];
+        Frame f = render_at(show_time(p.k, p.lt), width, height);
+        int x = static_cast<int>(std::floor(p.ux * height + 0.5f * width));
+        int y = static_cast<int>(std::floor(p.uy * height + 0.5f * height));
+        EXPECT_TRUE(colour_near(f, x, y, p.c.r, p.c.g, p.c.b)) << p.what << " at lt " << p.lt;
+    }
+}
+
+// The SEGA gradient at uv height y.
+Vec3 sega_sky(float y) {
+    float a = 0.5f * (y + 0.5f);
+    return {0.10f + 0.65f * a, 0.15f + 0.70f * a, 0.55f + 0.45f * a};
+}
 
 }  // namespace
 
@@ -71,6 +98,12 @@ TEST(Batch7, TextRows) {
         {0, 1.55f, "ZEPHOL EXE", 20, 30, 24, 0.30f, dos_yellow, true},
     };
     for (const RowCase& rc : cases) check_row(rc, 640, 360);
+    const RowCase large[] = {
+        // SEGA at its largest and smallest, centred both ways.
+        {1, 0.3927f, "SEGA", -1, 220, 0, -1, sega_blue, true},
+        {1, 1.1781f, "SEGA", -1, 180, 0, -1, sega_blue, true},
+    };
+    for (const RowCase& rc : large) check_row(rc, 1280, 720);
 }
 
 TEST(Batch7, DosCursor) {
@@ -92,4 +125,15 @@ TEST(Batch7, DosCursor) {
         Rgb p = f.at(c.x, c.y);
         EXPECT_EQ(p.r > 200, c.on) << "lt " << c.lt << " at (" << c.x << "," << c.y << ")";
     }
+}
+
+TEST(Batch7, Figures) {
+    // The SEGA word is 200 px high: its probes need the full size.
+    const Probe sega[] = {
+        // Sparkle 0 sits at (-0.7, -0.45): full size at lt = pi/10, gone at 3 pi/10.
+        {1, 0.3142f, -0.7f, -0.45f, white, "sparkle 0"},
+        {1, 0.9425f, -0.7f, -0.45f, sega_sky(-0.4493f), "sparkle 0 out"},
+        {1, 5.0f, -0.85f, 0.47f, sega_sky(0.4701f), "SEGA sky"},
+    };
+    check_probes(sega, sizeof sega / sizeof *sega, 1280, 720);
 }

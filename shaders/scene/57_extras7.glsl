@@ -20,6 +20,23 @@ vec3 scene_msdos(vec2 fc, float x) {
 }
 #endif
 
+#if PLAYS(292, 295)
+// The word pulsing between 180 and 220 px, centred both ways on a blue
+// gradient; thirty sparkles twinkle over it.
+vec3 scene_sega(vec2 fc, float x) {
+    vec2 p = vigUv(fc);
+    vec3 col = mix(vec3(0.10, 0.15, 0.55), vec3(0.75, 0.85, 1.0), 0.5 * (p.y + 0.5));
+    float h = 200.0 * (1.0 + 0.1 * sin(4.0 * x));
+    TEXT_CENTRED(col, "SEGA", fc, 0.5 * (R.y - h), h, vec3(0.05, 0.20, 0.75))
+    for (int i = ZERO; i < 30; i++) {
+        float fi = float(i);
+        vec2 c = vec2(fract(sin(7.0 * fi) * 43.0) * 1.4 - 0.7, fract(sin(13.0 * fi) * 17.0) * 0.9 - 0.45);
+        if (distance(p, c) < 0.005 * (0.5 + 0.5 * sin(5.0 * x + fi))) col = vec3(1.0);
+    }
+    return col;
+}
+#endif
+
 #if PLAYS(289, 310)
 vec3 scene_extras7(vec2 fc, float ft_out) {
     int k = vigIndex(ft_out, 876.0);
@@ -27,6 +44,9 @@ vec3 scene_extras7(vec2 fc, float ft_out) {
     vec3 col = vec3(0.0);
 #if PLAYS(289, 292)
     if (k == 0) col = scene_msdos(fc, x);
+#endif
+#if PLAYS(292, 295)
+    if (k == 1) col = scene_sega(fc, x);
 #endif
     return col * vigFade(x);
 }
