@@ -96,6 +96,8 @@ TEST(Batch7, TextRows) {
         {0, 1.05f, "IO SYS", 20, 30, 24, 0.45f, dos_grey, true},
         {0, 1.45f, "ZEPHOL EXE", 20, 30, 24, 0.30f, dos_yellow, false},
         {0, 1.55f, "ZEPHOL EXE", 20, 30, 24, 0.30f, dos_yellow, true},
+        // Titles.
+        {2, 5.0f, "PORTAL", -1, 45, 0, 0.87f, {1.0f, 0.55f, 0.10f}, true},
     };
     for (const RowCase& rc : cases) check_row(rc, 640, 360);
     const RowCase large[] = {
@@ -136,4 +138,18 @@ TEST(Batch7, Figures) {
         {1, 5.0f, -0.85f, 0.47f, sega_sky(0.4701f), "SEGA sky"},
     };
     check_probes(sega, sizeof sega / sizeof *sega, 1280, 720);
+    const Probe probes[] = {
+        // Portal: each portal's dark centre, fill and rim along its axis;
+        // wall and seam; the cube's body and a heart lobe.
+        {2, 5.0f, -0.30f, 0.0f, {0.08f, 0.15f, 0.25f}, "blue portal centre"},
+        {2, 5.0f, -0.18f, 0.0f, {0.30f, 0.75f, 1.0f}, "blue portal fill"},
+        {2, 5.0f, -0.16f, 0.0f, {0.55f, 0.90f, 1.0f}, "blue portal rim"},
+        {2, 5.0f, 0.30f, 0.0f, {0.25f, 0.15f, 0.08f}, "orange portal centre"},
+        {2, 5.0f, 0.44f, 0.0f, {1.0f, 0.85f, 0.30f}, "orange portal rim"},
+        {2, 5.0f, 0.003f, 0.3f, {0.05f, 0.05f, 0.05f}, "seam"},
+        {2, 5.0f, 0.06f, 0.3f, {0.15f, 0.15f, 0.18f}, "wall"},
+        {2, 5.0f, 0.04f, -0.19f, {0.55f, 0.45f, 0.35f}, "cube"},
+        {2, 5.0f, -0.015f, -0.14f, {1.0f, 0.30f, 0.55f}, "heart lobe"},
+    };
+    check_probes(probes, sizeof probes / sizeof *probes, 320, 180);
 }
