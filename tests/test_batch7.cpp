@@ -58,7 +58,7 @@ void check_row(const RowCase& rc, int width, int height) {
 }
 
 const Vec3 dos_grey{0.85f, 0.85f, 0.85f}, dos_yellow{1.0f, 0.85f, 0.30f}, sega_blue{0.05f, 0.20f, 0.75f};
-const Vec3 white{1, 1, 1};
+const Vec3 white{1, 1, 1}, skin{0.85f, 0.65f, 0.45f}, glove_red{0.85f, 0.10f, 0.10f};
 
 // The colour at uv point (ux, uy) of vignette k at local time lt.
 struct Probe {
@@ -98,6 +98,7 @@ TEST(Batch7, TextRows) {
         {0, 1.55f, "ZEPHOL EXE", 20, 30, 24, 0.30f, dos_yellow, true},
         // Titles.
         {2, 5.0f, "PORTAL", -1, 45, 0, 0.87f, {1.0f, 0.55f, 0.10f}, true},
+        {3, 5.0f, "ROCKY", -1, 55, 0, 0.85f, {1.0f, 0.85f, 0.20f}, true},
     };
     for (const RowCase& rc : cases) check_row(rc, 640, 360);
     const RowCase large[] = {
@@ -150,6 +151,14 @@ TEST(Batch7, Figures) {
         {2, 5.0f, 0.06f, 0.3f, {0.15f, 0.15f, 0.18f}, "wall"},
         {2, 5.0f, 0.04f, -0.19f, {0.55f, 0.45f, 0.35f}, "cube"},
         {2, 5.0f, -0.015f, -0.14f, {1.0f, 0.30f, 0.55f}, "heart lobe"},
+        // Rocky sways by 0.03 with sin(4 lt): his glove and torso at both ends.
+        {3, 0.3927f, -0.065f, -0.06f, glove_red, "glove, swayed right"},
+        {3, 0.3927f, -0.125f, -0.06f, skin, "torso, swayed right"},
+        {3, 1.1781f, -0.125f, -0.06f, glove_red, "glove, swayed left"},
+        {3, 0.7854f, -0.15f, -0.12f, {0.85f, 0.85f, 0.85f}, "shorts"},
+        {3, 5.0f, 0.4f, -0.10f, {0.98f, 0.98f, 0.98f}, "white rope"},
+        {3, 5.0f, 0.15f, 0.05f, {0.55f, 0.40f, 0.30f}, "opponent's head"},
+        {3, 5.0f, 0.0f, -0.4f, {0.75f, 0.70f, 0.60f}, "canvas"},
     };
     check_probes(probes, sizeof probes / sizeof *probes, 320, 180);
 }
