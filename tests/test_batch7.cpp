@@ -99,6 +99,10 @@ TEST(Batch7, TextRows) {
         // Titles.
         {2, 5.0f, "PORTAL", -1, 45, 0, 0.87f, {1.0f, 0.55f, 0.10f}, true},
         {3, 5.0f, "ROCKY", -1, 55, 0, 0.85f, {1.0f, 0.85f, 0.20f}, true},
+        // The pill caption is coloured by slot.
+        {4, 5.0f, "RED OR BLU", -1, 40, 0, 0.87f, {1.0f, 0.10f, 0.10f}, true, 0, 2},
+        {4, 5.0f, "RED OR BLU", -1, 40, 0, 0.87f, {0.85f, 0.85f, 0.85f}, true, 3, 5},
+        {4, 5.0f, "RED OR BLU", -1, 40, 0, 0.87f, {0.30f, 0.60f, 1.0f}, true, 6, 9},
     };
     for (const RowCase& rc : cases) check_row(rc, 640, 360);
     const RowCase large[] = {
@@ -159,6 +163,16 @@ TEST(Batch7, Figures) {
         {3, 5.0f, 0.4f, -0.10f, {0.98f, 0.98f, 0.98f}, "white rope"},
         {3, 5.0f, 0.15f, 0.05f, {0.55f, 0.40f, 0.30f}, "opponent's head"},
         {3, 5.0f, 0.0f, -0.4f, {0.75f, 0.70f, 0.60f}, "canvas"},
+        // Matrix pill: rain column 0 has its head at y = -0.3 at lt = 1; its
+        // second dash is at 7/8 of the first's green; nothing above the head.
+        {4, 1.0f, -0.7f, -0.30f, {0.07f, 0.42f, 0.12f}, "rain head"},
+        {4, 1.0f, -0.7f, -0.36f, {0.06375f, 0.37f, 0.1075f}, "rain second dash"},
+        {4, 1.0f, -0.7f, -0.20f, {0.02f, 0.02f, 0.02f}, "above the rain head"},
+        {4, 5.0f, -0.08f, -0.06f, {0.95f, 0.10f, 0.10f}, "red pill"},
+        {4, 5.0f, -0.08f, -0.04f, {1.0f, 0.30f, 0.30f}, "red pill, upper half"},
+        {4, 5.0f, 0.08f, -0.04f, {0.30f, 0.60f, 1.0f}, "blue pill, upper half"},
+        {4, 5.0f, 0.0f, -0.17f, {0.85f, 0.65f, 0.50f}, "palm"},
+        {4, 5.0f, 0.16f, -0.09f, {0.75f, 0.55f, 0.40f}, "finger"},
     };
     check_probes(probes, sizeof probes / sizeof *probes, 320, 180);
 }
