@@ -122,9 +122,10 @@ vec3 pill(vec3 col, vec2 p, float cx, vec3 c, vec3 top) {
 vec3 scene_pill(vec2 fc, float x) {
     vec2 p = vigUv(fc);
     vec3 col = vec3(0.02);
-    for (int i = ZERO; i < 40; i++) {   // columns; eight fading dashes fall in each
-        float fi = float(i);
-        if (abs(p.x - (-0.7 + 0.035 * fi)) >= 0.005) continue;
+    // Code rain: 40 columns 0.035 apart, each 0.01 wide, so only the
+    // nearest one can hold the pixel; eight fading dashes fall in it.
+    float fi = floor((p.x + 0.7) / 0.035 + 0.5);
+    if (fi >= 0.0 && fi < 40.0 && abs(p.x - (-0.7 + 0.035 * fi)) < 0.005) {
         float y0 = mod(0.5 - 0.3 * x - 0.5 * fract(sin(fi) * 43.0), 1.0) - 0.5;
         for (int k = ZERO; k < 8; k++)
             if (abs(p.y - (y0 - 0.06 * float(k))) < 0.03) col += vec3(0.05, 0.40, 0.10) * (1.0 - float(k) / 8.0);
