@@ -58,6 +58,7 @@ void check_row(const RowCase& rc, int width, int height) {
 }
 
 const Vec3 dos_grey{0.85f, 0.85f, 0.85f}, dos_yellow{1.0f, 0.85f, 0.30f}, sega_blue{0.05f, 0.20f, 0.75f};
+const Vec3 gb_logo{0.15f, 0.30f, 0.10f};
 const Vec3 white{1, 1, 1}, skin{0.85f, 0.65f, 0.45f}, glove_red{0.85f, 0.10f, 0.10f};
 
 // The colour at uv point (ux, uy) of vignette k at local time lt.
@@ -103,6 +104,12 @@ TEST(Batch7, TextRows) {
         {4, 5.0f, "RED OR BLU", -1, 40, 0, 0.87f, {1.0f, 0.10f, 0.10f}, true, 0, 2},
         {4, 5.0f, "RED OR BLU", -1, 40, 0, 0.87f, {0.85f, 0.85f, 0.85f}, true, 3, 5},
         {4, 5.0f, "RED OR BLU", -1, 40, 0, 0.87f, {0.30f, 0.60f, 1.0f}, true, 6, 9},
+        // The Game Boy logo on its way down, then at rest with its bottom
+        // edge at the middle.
+        {5, 0.5f, "NINTENDO", -1, 45, 0, 0.64f, gb_logo, true},
+        {5, 1.0f, "NINTENDO", -1, 45, 0, 0.5f, gb_logo, true},
+        {5, 6.0f, "NINTENDO", -1, 45, 0, 0.5f, gb_logo, true},
+        {6, 5.0f, "RAMBO", -1, 55, 0, 0.87f, {1.0f, 0.10f, 0.10f}, true},
     };
     for (const RowCase& rc : cases) check_row(rc, 640, 360);
     const RowCase large[] = {
@@ -173,6 +180,36 @@ TEST(Batch7, Figures) {
         {4, 5.0f, 0.08f, -0.04f, {0.30f, 0.60f, 1.0f}, "blue pill, upper half"},
         {4, 5.0f, 0.0f, -0.17f, {0.85f, 0.65f, 0.50f}, "palm"},
         {4, 5.0f, 0.16f, -0.09f, {0.75f, 0.55f, 0.40f}, "finger"},
+        // Game Boy: the bezel, and the flash over bezel and screen alike.
+        {5, 5.0f, 0.6f, 0.0f, {0.35f, 0.40f, 0.20f}, "bezel"},
+        {5, 1.65f, 0.6f, 0.0f, {0.65f, 0.70f, 0.50f}, "bezel, flashed"},
+        {5, 1.65f, 0.2f, -0.2f, {0.90f, 1.0f, 0.65f}, "screen, flashed"},
+        {5, 1.85f, 0.2f, -0.2f, {0.60f, 0.75f, 0.35f}, "screen after the flash"},
+        // Rambo: the muzzle flash at the start of a half unit, half gone
+        // at 0.05, out from 0.1.
+        {6, 4.0f, 0.33f, -0.03f, {1.0f, 1.0f, 0.35f}, "muzzle flash"},
+        {6, 4.05f, 0.33f, -0.03f, {0.60f, 0.625f, 0.25f}, "muzzle flash, half"},
+        {6, 4.2f, 0.33f, -0.03f, {0.10f, 0.25f, 0.15f}, "no flash"},
+        {6, 5.0f, 0.0f, 0.18f, {0.85f, 0.10f, 0.10f}, "headband"},
+        {6, 5.0f, -0.04f, -0.05f, {0.75f, 0.55f, 0.40f}, "torso"},
+        {6, 5.0f, -0.6f, -0.4f, {0.30f, 0.20f, 0.10f}, "ground"},
     };
     check_probes(probes, sizeof probes / sizeof *probes, 320, 180);
+}
+
+TEST(Batch7, EveryWindowDrawnAndFaded) {
+    // Each window starts black (lt = 0); at full brightness every pixel is
+    // drawn (no step leaves black or a NaN).
+    for (int k = 0; k < 7; ++k) {
+        for (float lt : {0.0f, 1.0f, 6.0f, 10.0f}) {
+            Frame f = render_at(show_time(k, lt), 160, 90);
+            int black = 0;
+            for (int y = 0; y < f.height; ++y)
+                for (int x = 0; x < f.width; ++x) {
+                    Rgb p = f.at(x, y);
+                    black += p.r == 0 && p.g == 0 && p.b == 0;
+                }
+            EXPECT_EQ(black, lt == 0.0f ? f.width * f.height : 0) << "vignette " << k << " at lt " << lt;
+        }
+    }
 }
