@@ -37,13 +37,6 @@ vec3 scene_sega(vec2 fc, float x) {
 }
 #endif
 
-#if PLAYS(295, 310)
-// Strictly inside the box of centre c and half-sizes h.
-bool inBox7(vec2 p, vec2 c, vec2 h) {
-    return all(lessThan(abs(p - c), h));
-}
-#endif
-
 #if PLAYS(295, 298)
 // One oval portal, b its scaled distance from the centre: fill, dark
 // centre, bright rim.
@@ -64,11 +57,10 @@ vec3 scene_portal(vec2 fc, float x) {
     col = portalRing(col, length(vec2(p.x - 0.30, 1.6 * p.y)), vec3(1.0, 0.75, 0.15), vec3(0.25, 0.15, 0.08),
                      vec3(1.0, 0.85, 0.30));
     vec2 q = p - vec2(0.0, -0.15);
-    if (inBox7(q, vec2(0.0), vec2(0.06))) {
+    if (vigBox(q, vec2(0.0), vec2(0.06))) {
         col = vec3(0.55, 0.45, 0.35);
         if (abs(q.x) > 0.055 || abs(q.y) > 0.055) col = vec3(0.35);
-        vec2 l = vec2(abs(q.x) - 0.015, q.y - 0.010);   // the two lobes, mirrored
-        if (dot(l, l) < 0.0004 || (abs(q.x) < 0.7 * abs(q.y) + 0.03 && q.y > -0.020 && q.y < 0.015))
+        if (vigDisc(vec2(abs(q.x), q.y), vec2(0.015, 0.010), 0.0004) || (abs(q.x) < 0.7 * abs(q.y) + 0.03 && q.y > -0.020 && q.y < 0.015))
             col = vec3(1.0, 0.30, 0.55);
     }
     VIG_TITLE(col, "PORTAL", fc, 0.87, 45.0, vec3(1.0, 0.55, 0.10))
@@ -81,9 +73,8 @@ const vec3 ROPES7[3] = vec3[3](vec3(0.85, 0.10, 0.10), vec3(0.98), vec3(0.10, 0.
 
 // A boxer in the frame q: body box and head disc.
 vec3 boxer(vec3 col, vec2 q, vec3 body, vec3 head) {
-    if (inBox7(q, vec2(0.0), vec2(0.040, 0.08))) col = body;
-    q.y -= 0.10;
-    if (dot(q, q) < 0.0015) col = head;
+    if (vigBox(q, vec2(0.0), vec2(0.040, 0.08))) col = body;
+    if (vigDisc(q, vec2(0.0, 0.10), 0.0015)) col = head;
     return col;
 }
 
@@ -114,7 +105,7 @@ vec3 scene_rocky(vec2 fc, float x) {
 #if PLAYS(301, 304)
 // A pill lying at (cx, -0.05), its upper half lighter.
 vec3 pill(vec3 col, vec2 p, float cx, vec3 c, vec3 top) {
-    if (inBox7(p, vec2(cx, -0.05), vec2(0.05, 0.015))) col = p.y > -0.05 ? top : c;
+    if (vigBox(p, vec2(cx, -0.05), vec2(0.05, 0.015))) col = p.y > -0.05 ? top : c;
     return col;
 }
 
@@ -168,13 +159,12 @@ vec3 scene_rambo(vec2 fc, float x) {
         if (d.x * d.x + (2.0 * d.y) * (2.0 * d.y) < 0.005) col = vec3(0.05, 0.15, 0.05);
     }
     if (p.y < -0.30) col = vec3(0.30, 0.20, 0.10);
-    if (inBox7(p, vec2(0.0), vec2(0.06, 0.15))) col = vec3(0.75, 0.55, 0.40);
+    if (vigBox(p, vec2(0.0), vec2(0.06, 0.15))) col = vec3(0.75, 0.55, 0.40);
     if (abs(p.x + 0.5 * p.y) < 0.015 && abs(p.y) < 0.15) col = vec3(0.85, 0.65, 0.20);   // bandolier
     for (int i = ZERO; i < 6; i++)   // rounds along the other diagonal
         if (length(p - vec2(-0.06 + 0.024 * float(i), -0.12 + 0.048 * float(i))) < 0.008) col = vec3(0.95, 0.85, 0.30);
-    vec2 h = p - vec2(0.0, 0.18);
-    if (dot(h, h) < 0.003) col = vec3(0.85, 0.65, 0.45);
-    if (abs(p.x) < 0.055 && abs(h.y) < 0.010) col = vec3(0.85, 0.10, 0.10);   // headband
+    if (vigDisc(p, vec2(0.0, 0.18), 0.003)) col = vec3(0.85, 0.65, 0.45);
+    if (abs(p.x) < 0.055 && abs(p.y - 0.18) < 0.010) col = vec3(0.85, 0.10, 0.10);   // headband
     for (int i = ZERO; i < 5; i++)   // hair
         if (abs(p.x - (-0.06 + 0.005 * float(i))) < 0.008 && p.y > 0.08 && p.y < 0.16) col = vec3(0.15, 0.10, 0.05);
     if (p.x > 0.06 && p.x < 0.30 && abs(p.y + 0.03) < 0.012) col = vec3(0.10);   // gun
@@ -182,7 +172,7 @@ vec3 scene_rambo(vec2 fc, float x) {
     if (f < 0.1 && length(p - vec2(0.30, -0.03)) < 0.08) col += vec3(1.0, 0.75, 0.20) * (1.0 - f / 0.1);
     for (int i = ZERO; i < 5; i++) {   // shells
         float fi = float(i);
-        if (inBox7(p, vec2(0.10 + 0.02 * fi, mod(-0.10 + 1.5 * x + 0.2 * fi, 1.0) - 0.5), vec2(0.003, 0.006)))
+        if (vigBox(p, vec2(0.10 + 0.02 * fi, mod(-0.10 + 1.5 * x + 0.2 * fi, 1.0) - 0.5), vec2(0.003, 0.006)))
             col = vec3(1.0, 0.85, 0.30);
     }
     VIG_TITLE(col, "RAMBO", fc, 0.87, 55.0, vec3(1.0, 0.10, 0.10))
