@@ -60,6 +60,7 @@ vec3 scene_portal(vec2 fc, float x) {
     if (vigBox(q, vec2(0.0), vec2(0.06))) {
         col = vec3(0.55, 0.45, 0.35);
         if (abs(q.x) > 0.055 || abs(q.y) > 0.055) col = vec3(0.35);
+        // the heart: its two lobes (mirrored in x), then its body
         if (vigDisc(vec2(abs(q.x), q.y), vec2(0.015, 0.010), 0.0004) || (abs(q.x) < 0.7 * abs(q.y) + 0.03 && q.y > -0.020 && q.y < 0.015))
             col = vec3(1.0, 0.30, 0.55);
     }
