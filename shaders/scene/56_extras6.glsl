@@ -2,13 +2,7 @@
 // Workbench, KITT, voxel landscape, Dragon Ball, Predator and Q*bert, one
 // 12-unit window each from ft_out = 780, faded by the batch.
 
-#if PLAYS(265, 289) || PLAYS(310, 325)
-// Is p strictly inside the box centred at c with half-size h? (Batches 6
-// and 8; a mirrored pair of boxes is one test on vec2(abs(p.x), p.y).)
-bool hmBox(vec2 p, vec2 c, vec2 h) {
-    return all(lessThan(abs(p - c), h));
-}
-#endif
+// A mirrored pair of boxes is one vigBox test on vec2(abs(p.x), p.y).
 
 #if PLAYS(265, 268)
 vec3 scene_alien(vec2 fc, float x) {
@@ -17,7 +11,7 @@ vec3 scene_alien(vec2 fc, float x) {
     for (int i = 0; i < 15; i++) {
         float f = float(i);
         vec2 c = vec2(fract(sin(7.0 * f) * 43.0) * 1.2 - 0.6, mod(fract(sin(3.0 * f) * 17.0) - 0.4 * x, 1.0) - 0.5);
-        if (hmBox(u, c, vec2(0.003, 0.03))) col = vec3(0.30, 0.85, 0.55);
+        if (vigBox(u, c, vec2(0.003, 0.03))) col = vec3(0.30, 0.85, 0.55);
     }
     float e = length(vec2(0.7 * u.x, 1.5 * u.y));
     if (e < 0.30) col = vec3(0.08, 0.10, 0.10);
@@ -48,17 +42,17 @@ vec3 scene_invaders(vec2 fc, float x) {
     for (int i = 0; i < 8; i++)
         for (int j = 0; j < 4; j++) {
             vec2 p = u - vec2(-0.35 + 0.10 * float(i) + h, 0.32 - 0.08 * float(j));
-            if (hmBox(p, vec2(0.0), vec2(0.030, 0.020))) col = INVADER_ROWS[j];
-            if (hmBox(vec2(abs(p.x), p.y), vec2(0.008, 0.005), vec2(0.005))) col = vec3(0.05);
+            if (vigBox(p, vec2(0.0), vec2(0.030, 0.020))) col = INVADER_ROWS[j];
+            if (vigBox(vec2(abs(p.x), p.y), vec2(0.008, 0.005), vec2(0.005))) col = vec3(0.05);
         }
     // The cannon and its shots, then the bombs, which sway with the block.
     float g = 0.4 * sin(0.7 * x);
-    if (hmBox(u, vec2(g, -0.35), vec2(0.035, 0.010)) || hmBox(u, vec2(g, -0.335), vec2(0.010))) col = vec3(0.30, 0.90, 0.30);
+    if (vigBox(u, vec2(g, -0.35), vec2(0.035, 0.010)) || vigBox(u, vec2(g, -0.335), vec2(0.010))) col = vec3(0.30, 0.90, 0.30);
     for (int i = 0; i < 3; i++)
-        if (hmBox(u, vec2(g, mod(-0.30 + 1.5 * x + 0.4 * float(i), 1.2) - 0.30), vec2(0.003, 0.015))) col = vec3(0.30, 1.0, 0.30);
+        if (vigBox(u, vec2(g, mod(-0.30 + 1.5 * x + 0.4 * float(i), 1.2) - 0.30), vec2(0.003, 0.015))) col = vec3(0.30, 1.0, 0.30);
     for (int i = 0; i < 5; i++) {
         float f = float(i);
-        if (hmBox(u, vec2(fract(sin(13.0 * f) * 43.0) * 0.8 - 0.4 + h, mod(0.25 - 0.4 * x - 0.1 * f, 1.0) - 0.4), vec2(0.003, 0.010))) col = vec3(1.0, 0.15, 0.15);
+        if (vigBox(u, vec2(fract(sin(13.0 * f) * 43.0) * 0.8 - 0.4 + h, mod(0.25 - 0.4 * x - 0.1 * f, 1.0) - 0.4), vec2(0.003, 0.010))) col = vec3(1.0, 0.15, 0.15);
     }
     VIG_TITLE(col, "INVADERS", fc, 0.10, 40.0, vec3(0.30, 0.90, 0.30))
     return col;
@@ -78,9 +72,9 @@ vec3 scene_workbench(vec2 fc, float x) {
         if (u.y > 0.24) col = mod(0.5 * fc.x, 4.0) < 2.0 ? orange : vec3(0.98);
         for (int i = 0; i < 4; i++) {
             vec2 p = u - vec2(-0.30 + 0.20 * float(i), 0.10);
-            if (hmBox(p, vec2(0.0), vec2(0.04))) col = vec3(0.10);
-            if (hmBox(p, vec2(0.0, 0.005), vec2(0.02, 0.025))) col = vec3(0.75);
-            if (hmBox(p, vec2(0.0, -0.02), vec2(0.035, 0.01))) col = vec3(0.98);
+            if (vigBox(p, vec2(0.0), vec2(0.04))) col = vec3(0.10);
+            if (vigBox(p, vec2(0.0, 0.005), vec2(0.02, 0.025))) col = vec3(0.75);
+            if (vigBox(p, vec2(0.0, -0.02), vec2(0.035, 0.01))) col = vec3(0.98);
         }
     }
     vec2 p = u - vec2(0.15 + 0.05 * sin(x), 0.05 + 0.03 * cos(1.3 * x));
@@ -104,13 +98,13 @@ vec3 scene_kitt(vec2 fc, float x) {
     if (abs(u.y + 0.10) < 0.005) col = mix(col, vec3(0.30, 0.10, 0.05), 0.5);
     // The car, and its lamp sweeping in a triangle wave over +-0.20.
     vec2 p = u - vec2(0.0, -0.20);
-    if (hmBox(p, vec2(0.0), vec2(0.25, 0.05))) col = vec3(0.05);
-    if (hmBox(p, vec2(0.0, 0.07), vec2(0.22, 0.02))) col = vec3(0.08);
-    if (hmBox(p, vec2(0.0, 0.07), vec2(0.15, 0.015))) col = vec3(0.15, 0.20, 0.25);
-    if (hmBox(vec2(abs(p.x), p.y), vec2(0.17, -0.030), vec2(0.03, 0.020))) col = vec3(0.02);
+    if (vigBox(p, vec2(0.0), vec2(0.25, 0.05))) col = vec3(0.05);
+    if (vigBox(p, vec2(0.0, 0.07), vec2(0.22, 0.02))) col = vec3(0.08);
+    if (vigBox(p, vec2(0.0, 0.07), vec2(0.15, 0.015))) col = vec3(0.15, 0.20, 0.25);
+    if (vigBox(vec2(abs(p.x), p.y), vec2(0.17, -0.030), vec2(0.03, 0.020))) col = vec3(0.02);
     float c = mod(1.5 * x, 2.0);
     float s = 0.20 * (2.0 * (c < 1.0 ? c : 2.0 - c) - 1.0);
-    if (hmBox(p, vec2(s, 0.030), vec2(0.015, 0.005))) col = red;
+    if (vigBox(p, vec2(s, 0.030), vec2(0.015, 0.005))) col = red;
     if (abs(p.y - 0.030) < 0.005 && abs(p.x) < 0.20) col += red * 0.5 * exp(-20.0 * abs(p.x - s));
     VIG_TITLE(col, "KITT", fc, 0.85, 50.0, red)
     return col;
@@ -151,10 +145,10 @@ vec3 scene_saiyan(vec2 fc, float x) {
     float r = length(u);
     vec3 col = vec3(0.10, 0.15, 0.30) + gold * exp(-3.0 * r) * (0.6 + 0.4 * sin(8.0 * x)) * 0.8;
     if (mod(12.0 * atan(u.y, u.x) + x, 3.14159) < 0.3) col += vec3(0.85, 0.75, 0.20) * (1.0 - r);
-    if (hmBox(u, vec2(0.0), vec2(0.04, 0.08))) col = vec3(0.95, 0.55, 0.15);
-    if (hmBox(u, vec2(0.0, -0.030), vec2(0.045, 0.010))) col = vec3(0.15, 0.30, 0.75);
-    if (hmBox(u, vec2(0.0, 0.10), vec2(0.030, 0.02))) col = vec3(0.95, 0.75, 0.55);
-    if (hmBox(vec2(abs(u.x), u.y), vec2(0.010, 0.10), vec2(0.005))) col = vec3(0.30, 0.95, 0.30);
+    if (vigBox(u, vec2(0.0), vec2(0.04, 0.08))) col = vec3(0.95, 0.55, 0.15);
+    if (vigBox(u, vec2(0.0, -0.030), vec2(0.045, 0.010))) col = vec3(0.15, 0.30, 0.75);
+    if (vigBox(u, vec2(0.0, 0.10), vec2(0.030, 0.02))) col = vec3(0.95, 0.75, 0.55);
+    if (vigBox(vec2(abs(u.x), u.y), vec2(0.010, 0.10), vec2(0.005))) col = vec3(0.30, 0.95, 0.30);
     for (int i = 0; i < 8; i++) {
         float f = float(i);
         float t = 0.12 + 0.08 * fract(sin(3.0 * f) * 43.0) + 0.02 * sin(15.0 * x + f);
@@ -195,7 +189,7 @@ vec3 scene_predator(vec2 fc, float x) {
         float a = 2.09 * float(i) + x;
         if (length(u - vec2(-0.25 + 0.05 * sin(x) + 0.02 * cos(a), -0.10 + 0.02 * sin(a))) < 0.005) col = vec3(1.0, 0.10, 0.05);
     }
-    if (hmBox(u, vec2(-0.25, -0.10), vec2(0.003, 0.05)) || hmBox(u, vec2(-0.25, -0.10), vec2(0.05, 0.003))) col = vec3(1.0, 0.15, 0.10);
+    if (vigBox(u, vec2(-0.25, -0.10), vec2(0.003, 0.05)) || vigBox(u, vec2(-0.25, -0.10), vec2(0.05, 0.003))) col = vec3(1.0, 0.15, 0.10);
     VIG_TITLE(col, "PREDATOR", fc, 0.90, 38.0, vec3(1.0, 0.30, 0.10))
     return col;
 }
@@ -221,9 +215,9 @@ vec3 scene_qbert(vec2 fc, float x) {
     float q = floor(1.5 * x);
     vec2 p = u - vec2(-0.25 + 0.13 * mod(q, 3.0), 0.30 - 0.09 * floor(q / 3.0) + 0.05 * abs(sin(4.0 * x)));
     vec2 m = vec2(abs(p.x), p.y);
-    if (length(p) < 0.03 || hmBox(p, vec2(0.0, -0.0175), vec2(0.015, 0.0075))) col = orange;
-    if (hmBox(m, vec2(0.010, 0.005), vec2(0.006))) col = vec3(0.98);
-    if (hmBox(m, vec2(0.010, 0.005), vec2(0.003))) col = vec3(0.05);
+    if (length(p) < 0.03 || vigBox(p, vec2(0.0, -0.0175), vec2(0.015, 0.0075))) col = orange;
+    if (vigBox(m, vec2(0.010, 0.005), vec2(0.006))) col = vec3(0.98);
+    if (vigBox(m, vec2(0.010, 0.005), vec2(0.003))) col = vec3(0.05);
     VIG_TITLE(col, "QBERT", fc, 0.10, 40.0, orange)
     return col;
 }

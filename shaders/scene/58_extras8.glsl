@@ -14,12 +14,12 @@ vec3 scene_pikachu(vec2 fc, float x) {
     if (length(m - vec2(0.05)) < 0.020) col = vec3(0.10);
     if (length(vec2(abs(u.x - 0.005) - 0.05, u.y - 0.055)) < 0.008) col = vec3(0.98);
     if (length(m - vec2(0.10, -0.02)) < 0.020) col = vec3(0.95, 0.20, 0.20);
-    if (hmBox(u, vec2(0.0, -0.020), vec2(0.010, 0.005))) col = vec3(0.10);
+    if (vigBox(u, vec2(0.0, -0.020), vec2(0.010, 0.005))) col = vec3(0.10);
     // Lightning for the first 0.3 of every 1.5 units.
     if (mod(x, 1.5) < 0.3)
         for (int i = 0; i < 5; i++) {
             float f = float(i);
-            if (hmBox(u, vec2(0.20 + 0.05 * f, 0.10 * sin(5.0 * f + 30.0 * x)), vec2(0.005, 0.05))) col = vec3(1.0, 1.0, 0.20);
+            if (vigBox(u, vec2(0.20 + 0.05 * f, 0.10 * sin(5.0 * f + 30.0 * x)), vec2(0.005, 0.05))) col = vec3(1.0, 1.0, 0.20);
         }
     VIG_TITLE(col, "PIKA PIKA", fc, 0.87, 45.0, yellow)
     return col;
@@ -68,10 +68,10 @@ vec3 scene_mariokart(vec2 fc, float x) {
         if (mod(v, 20.0) < 0.5) col = vec3(1.0, 0.15, 0.15);
     }
     vec2 p = u - vec2(0.0, -0.30);
-    if (hmBox(p, vec2(0.0), vec2(0.08, 0.020))) col = vec3(0.85, 0.10, 0.10);
-    if (hmBox(vec2(abs(p.x), p.y), vec2(0.06, -0.015), vec2(0.020, 0.015))) col = vec3(0.05);
-    if (hmBox(p, vec2(0.0, 0.035), vec2(0.020, 0.015))) col = vec3(0.85, 0.65, 0.45);
-    if (hmBox(p, vec2(0.0, 0.0625), vec2(0.025, 0.0125))) col = vec3(0.85, 0.15, 0.10);
+    if (vigBox(p, vec2(0.0), vec2(0.08, 0.020))) col = vec3(0.85, 0.10, 0.10);
+    if (vigBox(vec2(abs(p.x), p.y), vec2(0.06, -0.015), vec2(0.020, 0.015))) col = vec3(0.05);
+    if (vigBox(p, vec2(0.0, 0.035), vec2(0.020, 0.015))) col = vec3(0.85, 0.65, 0.45);
+    if (vigBox(p, vec2(0.0, 0.0625), vec2(0.025, 0.0125))) col = vec3(0.85, 0.15, 0.10);
     VIG_TITLE(col, "MARIOKART", fc, 0.85, 45.0, vec3(0.85, 0.10, 0.10))
     return col;
 }
@@ -83,10 +83,10 @@ vec3 scene_simpsons(vec2 fc, float x) {
     vec3 col = length(vec2(0.9 * u.x, 1.1 * u.y)) < 0.20 ? vec3(1.0, 0.85, 0.30) : vec3(1.0, 0.85, 0.20);
     float r = length(m - vec2(0.05, 0.08));
     if (r < 0.045) col = vec3(r < 0.010 ? 0.05 : 0.98);
-    if (hmBox(u, vec2(0.0, -0.10), vec2(0.05, 0.015))) col = vec3(0.30, 0.20, 0.10);
+    if (vigBox(u, vec2(0.0, -0.10), vec2(0.05, 0.015))) col = vec3(0.30, 0.20, 0.10);
     for (int i = 0; i < 6; i++)
         if (length(u - vec2(-0.05 + 0.02 * float(i), -0.15)) < 0.005) col = vec3(0.10);
-    if (hmBox(u, vec2(0.005, 0.185), vec2(0.01, 0.035)) || hmBox(u, vec2(-0.02, 0.175), vec2(0.01, 0.035))) col = vec3(0.10);
+    if (vigBox(u, vec2(0.005, 0.185), vec2(0.01, 0.035)) || vigBox(u, vec2(-0.02, 0.175), vec2(0.01, 0.035))) col = vec3(0.10);
     // The donut bobs; its sprinkles turn with it.
     vec2 p = u - vec2(0.30, 0.05 + 0.05 * sin(3.0 * x));
     r = length(p);
