@@ -14,48 +14,54 @@ static float warm_time(int j) {
     return start + 0.5f;
 }
 
+// The thread's work, one job at a time in the context the frame loop is not
+// drawing with: the next stretch's code when that context will draw it, else
+// the next program not yet built (in the order the show needs them).
 static void relay_run(Relay& r) {
-    // Every program but the first one, in the order the show needs them.
-    r.bind(r.platform, 1);
-    ShowGl& second = r.views[1];
-    setup_context(second);
-    for (int i = 1; i < stretch_count; ++i) {
-        build_scene_program(second, i);
-        glFinish();
-        std::lock_guard<std::mutex> g(r.lock);
-        r.views[0].scenes[i] = second.scenes[i];
-        r.built = i + 1;
-        r.changed.notify_all();
-    }
-    r.bind(r.platform, -1);
-
-    // Then the next stretch's code, in the context that will draw it.
+    bool set_up[2] = {true, false};   // context 0 is the frame loop's, set up by init_show_gl
     std::unique_lock<std::mutex> lk(r.lock);
-    r.warm_context = -1;
-    r.changed.notify_all();
     while (!r.stop) {
-        int j = r.main_stretch + 1, c = j % 2;
-        if (j >= stretch_count || r.warmed[c][j] || r.main_context != 1 - c) {
+        // The context the frame loop neither draws with nor waits for.
+        int free = r.main_context < 0 ? -1 : 1 - r.main_context;
+        if (free == r.main_wants) free = -1;
+        int j = r.main_stretch + 1;
+        bool warm = j < stretch_count && r.built > j && j % 2 == free && !r.warmed[free][j];
+        bool build = !warm && r.built < stretch_count;
+        if (free < 0 || (!warm && !build)) {
             r.changed.wait(lk);
             continue;
         }
+        int c = free;
         r.warm_context = c;
+        int i = r.built;
         lk.unlock();
         r.bind(r.platform, c);
-        float t = warm_time(j);
-        draw_frame(r.views[c], t, beat_pulse(t));
+        ShowGl& v = r.views[c];
+        if (!set_up[c]) setup_context(v);
+        set_up[c] = true;
+        if (build) {
+            build_scene_program(v, i);
+        } else {
+            float t = warm_time(j);
+            draw_frame(v, t, beat_pulse(t));
+        }
         glFinish();
         r.bind(r.platform, -1);
         lk.lock();
+        if (build) {
+            r.views[1 - c].scenes[i] = v.scenes[i];
+            r.views[1 - c].scene_ok = v.scene_ok;
+            r.built = i + 1;
+        } else {
+            r.warmed[c][j] = true;
+        }
         r.warm_context = -1;
-        r.warmed[c][j] = true;
         r.changed.notify_all();
     }
 }
 
 void relay_start(Relay& r) {
     r.views[1] = r.views[0];
-    r.warm_context = 1;   // the thread sets it up first
     r.warmed[0][0] = true;
     r.thread = std::thread(relay_run, std::ref(r));
 }
@@ -64,7 +70,9 @@ const ShowGl& relay_frame(Relay& r, float t, void (*switch_to)(void* platform, i
     auto start = std::chrono::steady_clock::now();
     int i = stretch_at(t), c = i % 2;
     std::unique_lock<std::mutex> lk(r.lock);
+    r.main_wants = c;   // the thread takes no new job in c meanwhile
     r.changed.wait(lk, [&] { return r.built > i && r.warm_context != c; });
+    r.main_wants = -1;
     if (c != r.main_context) {
         r.main_context = -1;   // the thread keeps off both while they change hands
         lk.unlock();

@@ -27,6 +27,7 @@ struct Relay {
     std::condition_variable changed;
     int main_context = 0;          // the frame loop's context; -1 while it changes
     int main_stretch = 0;
+    int main_wants = -1;           // the context the frame loop waits for, or -1
     int warm_context = -1;         // the context the thread holds, or -1
     int built = 1;                 // stretches whose programs are linked
     std::array<std::array<bool, stretch_count>, 2> warmed{};
