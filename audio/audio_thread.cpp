@@ -1,9 +1,10 @@
 #include "audio.h"
-#include "song.h"
+#include "output.h"
 
 #include <alsa/asoundlib.h>
 #include <pthread.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 std::atomic<float> audio_clock{0.0f};
@@ -17,7 +18,36 @@ PcmBlock pcm_block;
 // sound card, on standard error; the show stays quiet and plays silent.
 void quiet(const char*, int, const char*, int, const char*, ...) {}
 
+// ALSA's "default" playback device as the loop of output.h uses it.
+struct AlsaDevice {
+    snd_pcm_t* pcm = nullptr;
+
+    bool open() {
+        if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return false;
+        if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 2, sample_rate, 1,
+                               40000) < 0) {
+            close();
+            return false;
+        }
+        return true;
+    }
+    long write(const int16_t* block) { return snd_pcm_writei(pcm, block, block_frames); }
+    int recover(long error) { return snd_pcm_recover(pcm, static_cast<int>(error), 1); }
+    void close() { snd_pcm_close(pcm); }
+    static int64_t now() {
+        timespec ts;
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        return ts.tv_sec * ns_per_second + ts.tv_nsec;
+    }
+    static void sleep(int64_t ns) {
+        timespec ts{static_cast<time_t>(ns / ns_per_second), static_cast<long>(ns % ns_per_second)};
+        nanosleep(&ts, nullptr);
+    }
+    static bool running() { return true; }
+};
+
 void* audio_thread(void*) {
+    pthread_setname_np(pthread_self(), "audio");
     // The device holds only 40 ms: with the renderer keeping both cores
     // busy, a thread of ordinary weight is now and then woken too late and
     // the device runs dry. Raise this thread (and the sound server client's
@@ -25,23 +55,10 @@ void* audio_thread(void*) {
     // servers use; where that is not permitted it keeps the default.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), -11);
     snd_lib_error_set_handler(quiet);
-    snd_pcm_t* pcm = nullptr;
-    if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return nullptr;
-    if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 2, sample_rate, 1, 40000) < 0) {
-        snd_pcm_close(pcm);
-        return nullptr;
-    }
-    // Never reset, also not by a restart: song time is this count minus the offset.
-    int64_t frames_rendered = 0;
-    for (;;) {
-        render_block(pcm_block, frames_rendered, audio_time_offset);
-        frames_rendered += block_frames;
-        // Published before the write: the clock counts the block about to be queued.
-        audio_clock.store(clock_after(frames_rendered), std::memory_order_relaxed);
-        // The blocking write paces the thread; a failed block is lost, not retried.
-        const snd_pcm_sframes_t written = snd_pcm_writei(pcm, pcm_block.data(), block_frames);
-        if (written < 0) snd_pcm_recover(pcm, static_cast<int>(written), 1);
-    }
+    // Without a device at the start the show runs silent on the wall clock.
+    AlsaDevice device;
+    if (device.open()) play_song(device, pcm_block, audio_clock, audio_time_offset);
+    return nullptr;
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <X11/Xutil.h>
 #include <GL/glx.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 typedef GLXContext (*CreateContextAttribsProc)(Display*, GLXFBConfig, GLXContext, Bool, const int*);
 
@@ -19,6 +21,20 @@ static const long event_mask = KeyPressMask | ButtonPressMask | StructureNotifyM
 static int fail(const char* what) {
     std::fprintf(stderr, "64k: %s\n", what);
     return 1;
+}
+
+// The display lost mid-show (its server ended, the connection broke): one
+// line and out at once. Xlib's own handler says as much but ends with exit(),
+// whose clean-up of the GL driver runs while the warming thread is still
+// generating code in it, and that now and then crashes the process. Both
+// threads make X calls: the second to find the display gone waits for the
+// first to end the process.
+static int display_lost(Display*) {
+    static std::atomic<bool> said{false};
+    if (said.exchange(true))
+        for (;;) pause();
+    std::fputs("64k: lost the connection to the X display\n", stderr);
+    _exit(1);
 }
 
 static void request_fullscreen(Display* dpy, Window root, Window win) {
@@ -61,6 +77,7 @@ static float wall_seconds(const timeval& start) {
 
 int main(int argc, char** argv) {
     XInitThreads();   // the warming thread binds its context too
+    XSetIOErrorHandler(display_lost);
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy) return fail("cannot open the X display (is DISPLAY set?)");
     int screen = DefaultScreen(dpy);

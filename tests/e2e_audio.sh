@@ -8,14 +8,7 @@
 
 start_xvfb 1280x720
 
-# A private home and runtime directory: no user's sound settings apply, and
-# ALSA's "default" goes to the pulse plugin (which finds its server through
-# these directories).
-export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
-printf 'pcm.!default { type pulse }\nctl.!default { type pulse }\n' >"$HOME/.asoundrc"
+private_sound
 
 # ---- No sound: silent and quiet ----
 # "default" as the pulse plugin with no server, and as the stock
@@ -35,19 +28,7 @@ done
 unset ALSA_CONFIG_PATH
 
 # ---- A sound server with one null sink whose monitor is recorded ----
-pulseaudio --daemonize=no --exit-idle-time=-1 --system=false -n \
-  --load="module-null-sink sink_name=show rate=44100" --load=module-native-protocol-unix \
-  --log-target=file:"$WORK/pulse.log" &
-PULSE_PID=$!
-PIDS+=($PULSE_PID)
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl info >/dev/null 2>&1 || { echo "PulseAudio did not start"; cat "$WORK/pulse.log"; exit 1; }
-
-# A null sink that no stream asks for low latency sleeps up to 2 s at a
-# time, which stalls a stream that starts; a sound card does not. A silent
-# low-latency stream keeps it awake, and adds nothing to the mix.
-pacat --playback --raw --latency-msec=10 </dev/zero 2>/dev/null &
-PIDS+=($!)
+start_pulse
 parecord --device=show.monitor --rate=44100 --format=s16le --channels=2 --file-format=wav "$WORK/played.wav" 2>/dev/null &
 RECORD_PID=$!
 PIDS+=($RECORD_PID)

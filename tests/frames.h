@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,19 +110,20 @@ inline std::string shader_with_main(const std::string& main_src) {
 // Renders one frame of a test shader built by shader_with_main (compiled
 // once per distinct source).
 inline Frame render_custom(const std::string& source, float t, int width, int height, float b = 0.0f) {
-    static std::vector<std::pair<std::string, Offscreen*>> opened;
+    static std::vector<std::pair<std::string, std::unique_ptr<Offscreen>>> opened;
     Offscreen* o = nullptr;
     for (auto& [src, off] : opened)
-        if (src == source) o = off;
+        if (src == source) o = off.get();
     if (!o) {
-        o = new Offscreen;
+        auto made = std::make_unique<Offscreen>();
+        o = made.get();
         std::string error;
         if (!offscreen_open(*o, width, height, &error, source.c_str(), nullptr, nullptr, nullptr,
                            SceneBuild::whole)) {
             std::fprintf(stderr, "test shader: %s\n", error.c_str());
             std::abort();
         }
-        opened.emplace_back(source, o);
+        opened.emplace_back(source, std::move(made));
     }
     if (o->show.width != width || o->show.height != height) offscreen_resize(*o, width, height);
     return offscreen_render(*o, t, b);

@@ -71,22 +71,77 @@ pixel() {
 hold_key() { xdotool keydown "$1"; sleep "${2:-0.3}"; xdotool keyup "$1"; }
 
 # show_time: the act-one timer read off a screenshot of the window ("none"
-# outside act one).
+# outside act one, "gone" when the show has ended: a screenshot of a window
+# that went away would wait for ever).
 show_time() {
-  import -window "$WIN" "$WORK/t.png" 2>/dev/null && convert "$WORK/t.png" ppm:- | "$BUILD/tests/hud_reader"
+  kill -0 "$SHOW_PID" 2>/dev/null || { echo gone; return; }
+  timeout 30 import -window "$WIN" "$WORK/t.png" 2>/dev/null && convert "$WORK/t.png" ppm:- | "$BUILD/tests/hud_reader"
 }
 
-# in_range VALUE LOW HIGH: true when LOW <= VALUE <= HIGH (decimals allowed).
-in_range() { awk -v v="$1" -v a="$2" -v b="$3" 'BEGIN { exit !(v != "none" && v + 0 >= a && v + 0 <= b) }'; }
+# in_range VALUE LOW HIGH: true when VALUE is a number and LOW <= VALUE <= HIGH.
+in_range() { awk -v v="$1" -v a="$2" -v b="$3" 'BEGIN { exit !(v ~ /^[0-9.]+$/ && v + 0 >= a && v + 0 <= b) }'; }
 
 # wait_time LOW HIGH SECONDS: polls the timer until it reads within [LOW,
-# HIGH]; prints the last reading; false on timeout.
+# HIGH] (LOW "none": until it reads none); prints the last reading; false on
+# timeout.
 wait_time() {
   local deadline=$(( $(date +%s) + $3 )) t
   while :; do
     t=$(show_time)
-    in_range "$t" "$1" "$2" && { echo "$t"; return 0; }
+    if [ "$1" = none ]; then [ "$t" = none ]; else in_range "$t" "$1" "$2"; fi && { echo "$t"; return 0; }
     [ "$(date +%s)" -ge "$deadline" ] && { echo "$t"; return 1; }
     sleep 0.2
   done
 }
+
+# key_until KEY LOW HIGH SECONDS: holds KEY down until the timer reads
+# within [LOW, HIGH] (as wait_time), at most SECONDS, then releases it;
+# prints the reading. However slow the frames, the keymap poll sees the key.
+key_until() {
+  local t r=0
+  xdotool keydown "$1"
+  t=$(wait_time "$2" "$3" "$4") || r=1
+  xdotool keyup "$1"
+  echo "$t"
+  return $r
+}
+
+# private_sound: a private home and runtime directory, so that no user's
+# sound settings apply and ALSA's "default" goes to the pulse plugin, which
+# finds the server through these directories.
+private_sound() {
+  export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/run"
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+  printf 'pcm.!default { type pulse }\nctl.!default { type pulse }\n' >"$HOME/.asoundrc"
+}
+
+# start_pulse: a PulseAudio server with one null sink "show" whose monitor
+# can be recorded; sets PULSE_PID. A null sink that no stream asks for low
+# latency sleeps up to 2 s at a time, which stalls a stream that starts; a
+# sound card does not. A silent low-latency stream keeps it awake, and adds
+# nothing to the mix.
+start_pulse() {
+  pulseaudio --daemonize=no --exit-idle-time=-1 --system=false -n \
+    --load="module-null-sink sink_name=show rate=44100" --load=module-native-protocol-unix \
+    --log-target=file:"$WORK/pulse.log" &
+  PULSE_PID=$!
+  PIDS+=($PULSE_PID)
+  for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  pactl info >/dev/null 2>&1 || { echo "PulseAudio did not start"; cat "$WORK/pulse.log"; exit 1; }
+  pacat --playback --raw --latency-msec=10 </dev/zero 2>/dev/null &
+  PIDS+=($!)
+}
+
+# thread_id NAME: the show's thread of that name, or nothing.
+thread_id() {
+  local t
+  for t in /proc/"$SHOW_PID"/task/*; do
+    [ "$(cat "$t/comm" 2>/dev/null)" = "$1" ] && { basename "$t"; return 0; }
+  done
+  return 1
+}
+
+# cpu_ticks TID: user and system time of the show's thread, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$SHOW_PID/task/$1/stat"; }

@@ -1,0 +1,74 @@
+// The audio thread's loop, apart from ALSA and the real clock so that the
+// tests can drive it with a scripted device and time.
+//
+// While the device plays, its blocking writes pace the loop and the clock
+// counts the frames rendered. When the device fails and cannot be
+// recovered, the loop goes silent: it renders nothing, sleeps a block's
+// duration at a time and moves the clock on at the steady clock's pace from
+// where it stood, so the picture runs on without a jump; about once a second
+// it opens the device anew. When that succeeds, rendering resumes at the
+// frame count the clock has reached: the music joins the picture at the
+// current show time.
+#pragma once
+#include "song.h"
+
+#include <atomic>
+#include <cstdint>
+
+inline constexpr int64_t ns_per_second = 1000000000;
+inline constexpr int64_t block_ns = int64_t{block_frames} * ns_per_second / sample_rate;   // about 11.6 ms
+inline constexpr int64_t reopen_ns = ns_per_second;
+
+// Frames of audio that a span of steady time from from_ns to to_ns holds.
+inline int64_t frames_between(int64_t from_ns, int64_t to_ns) {
+    return (to_ns - from_ns) * sample_rate / ns_per_second;
+}
+
+// The loop over a device that is open when it starts. Device provides:
+//   long write(const int16_t* block)   frames written (a block, blocking) or a negative error
+//   int recover(long error)            0 when the device can play again
+//   bool open()                        opens and configures the device; false when it cannot
+//   void close()
+//   int64_t now()                      steady clock, nanoseconds
+//   void sleep(int64_t ns)
+//   bool running()                     the loop's condition (always true in the show)
+template <class Device>
+void play_song(Device& device, PcmBlock& block, std::atomic<float>& clock, const std::atomic<float>& offset) {
+    int64_t frames = 0;   // never reset, also not by a restart: song time is this count minus the offset
+    bool playing = true, failed_last = false;
+    int64_t lost_at = 0, frames_at_loss = 0, next_open = 0;
+    while (device.running()) {
+        if (playing) {
+            render_block(block, frames, offset);
+            frames += block_frames;
+            // Published before the write: the clock counts the block about to be queued.
+            clock.store(clock_after(frames), std::memory_order_relaxed);
+            // The blocking write paces the loop; a write that blocks, as into a
+            // suspended sink, holds the clock and the picture still. A failed
+            // block is lost, not retried, as after an underrun; a device that
+            // cannot be recovered, or fails again right after a recovery, is lost.
+            const long written = device.write(block.data());
+            if (written >= 0) {
+                failed_last = false;
+            } else if (device.recover(written) == 0 && !failed_last) {
+                failed_last = true;
+            } else {
+                device.close();
+                playing = false;
+                lost_at = device.now();
+                frames_at_loss = frames;
+                next_open = lost_at + block_ns;   // the first try right away, then once a second
+            }
+            continue;
+        }
+        device.sleep(block_ns);
+        const int64_t now = device.now();
+        frames = frames_at_loss + frames_between(lost_at, now);
+        clock.store(clock_after(frames), std::memory_order_relaxed);
+        if (now >= next_open) {
+            playing = device.open();
+            failed_last = false;
+            next_open = now + reopen_ns;
+        }
+    }
+}
