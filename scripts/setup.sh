@@ -7,11 +7,8 @@ packages=(
   libgtest-dev glslang-tools
   xvfb xdotool x11-utils imagemagick faketime
   pulseaudio pulseaudio-utils libasound2-plugins
-<<<<<<< HEAD
   xz-utils binutils
-=======
   ffmpeg libpng-dev
->>>>>>> capture
 )
 missing=()
 for p in "${packages[@]}"; do
