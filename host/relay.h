@@ -29,7 +29,8 @@ struct Relay {
     int main_stretch = 0;
     int main_wants = -1;           // the context the frame loop waits for, or -1
     int warm_context = -1;         // the context the thread holds, or -1
-    int built = 1;                 // stretches whose programs are linked
+    int main_needs = -1;           // the stretch whose program the frame loop waits for, or -1
+    std::array<bool, stretch_count> built{};   // the stretches whose programs are linked
     std::array<std::array<bool, stretch_count>, 2> warmed{};
     bool cold = false;             // the frame's program has not drawn in its context yet
     bool stop = false;
