@@ -3,6 +3,8 @@
 #include "torus.h"
 
 #include <chrono>
+#include <malloc.h>
+#include <vector>
 
 // A show time inside stretch j that shows the torus if any of it does, so
 // that one draw generates the code of everything the stretch draws.
@@ -14,60 +16,73 @@ static float warm_time(int j) {
     return start + 0.5f;
 }
 
-// The program to build next: the one the frame loop waits for, else the
-// first one missing from its stretch on, else any missing one; -1 when all
-// are built.
-static int next_to_build(const Relay& r) {
-    if (r.main_needs >= 0 && !r.built[r.main_needs]) return r.main_needs;
-    for (int k = 0; k < stretch_count; ++k) {
-        int i = (r.main_stretch + k) % stretch_count;
-        if (!r.built[i]) return i;
-    }
-    return -1;
+// The programs kept: the first stretch's, the one on screen and the next,
+// and the last drawn in either context.
+static bool wanted(const Relay& r, int i) {
+    return i == 0 || i == r.main_stretch || i == r.main_stretch + 1 || i == r.in_use[0] || i == r.in_use[1];
 }
 
-// The thread's work, one job at a time in the context the frame loop is not
-// drawing with: a program the frame loop waits for; the next stretch's code
-// when that context will draw it; else the next program not yet built.
+// Takes the programs of context c no longer wanted out of both views and
+// returns them, for the caller to delete in c.
+static std::vector<GLuint> take_unwanted(Relay& r, int c) {
+    std::vector<GLuint> gone;
+    for (int i = c; i < stretch_count; i += 2) {
+        if (!r.built[i] || wanted(r, i)) continue;
+        gone.push_back(r.views[c].scenes[i].program);
+        r.views[0].scenes[i] = r.views[1].scenes[i] = SceneProgram{};
+        r.built[i] = r.warmed[i] = false;
+    }
+    return gone;
+}
+
+// Stretch i's program, built in the current context (i's own), into both views.
+static void build(Relay& r, int c, int i, std::unique_lock<std::mutex>& lk) {
+    lk.unlock();
+    build_scene_program(r.views[c], i);
+    lk.lock();
+    r.views[1 - c].scenes[i] = r.views[c].scenes[i];
+    r.views[1 - c].scene_ok = r.views[c].scene_ok;
+    r.built[i] = true;
+}
+
+// The thread's work, one job at a time in the context the frame loop neither
+// draws with nor waits for: deleting that context's programs left behind;
+// building the next stretch's program; drawing it once.
 static void relay_run(Relay& r) {
     bool set_up[2] = {true, false};   // context 0 is the frame loop's, set up by init_show_gl
     std::unique_lock<std::mutex> lk(r.lock);
     while (!r.stop) {
-        // The context the frame loop neither draws with nor waits for.
-        int free = r.main_context < 0 ? -1 : 1 - r.main_context;
-        if (free == r.main_wants) free = -1;
+        int c = r.main_context < 0 ? -1 : 1 - r.main_context;
         int j = r.main_stretch + 1;
-        int i = next_to_build(r);
-        bool urgent = i >= 0 && i == r.main_needs;
-        bool warm = !urgent && j < stretch_count && r.built[j] && j % 2 == free && !r.warmed[free][j];
-        bool build = !warm && i >= 0;
-        if (free < 0 || (!warm && !build)) {
+        std::vector<GLuint> gone;
+        if (c >= 0 && c != r.main_wants) gone = take_unwanted(r, c);
+        bool next = c >= 0 && c != r.main_wants && j < stretch_count && j % 2 == c && !r.warmed[j];
+        if (gone.empty() && !next) {
             r.changed.wait(lk);
             continue;
         }
-        int c = free;
         r.warm_context = c;
         lk.unlock();
         r.bind(r.platform, c);
         ShowGl& v = r.views[c];
         if (!set_up[c]) setup_context(v);
         set_up[c] = true;
-        if (build) {
-            build_scene_program(v, i);
-        } else {
+        for (GLuint p : gone) v.gl.glDeleteProgram(p);
+        if (!gone.empty()) malloc_trim(0);   // else the heap keeps what their code took, and grows
+        lk.lock();
+        if (next && !r.built[j]) build(r, c, j, lk);
+        if (next) {
+            lk.unlock();
             float t = warm_time(j);
             draw_frame(v, t, beat_pulse(t));
+            lk.lock();
+            r.warmed[j] = true;
+            r.in_use[c] = j;
         }
+        lk.unlock();
         glFinish();
         r.bind(r.platform, -1);
         lk.lock();
-        if (build) {
-            r.views[1 - c].scenes[i] = v.scenes[i];
-            r.views[1 - c].scene_ok = v.scene_ok;
-            r.built[i] = true;
-        } else {
-            r.warmed[c][j] = true;
-        }
         r.warm_context = -1;
         r.changed.notify_all();
     }
@@ -76,7 +91,6 @@ static void relay_run(Relay& r) {
 void relay_start(Relay& r) {
     r.views[1] = r.views[0];
     r.built[0] = true;   // by init_show_gl
-    r.warmed[0][0] = true;
     r.thread = std::thread(relay_run, std::ref(r));
 }
 
@@ -84,10 +98,7 @@ const ShowGl& relay_frame(Relay& r, float t, void (*switch_to)(void* platform, i
     auto start = std::chrono::steady_clock::now();
     int i = stretch_at(t), c = i % 2;
     std::unique_lock<std::mutex> lk(r.lock);
-    r.main_needs = i;   // built first, in whichever context is free
-    r.changed.notify_all();
-    r.changed.wait(lk, [&] { return r.built[i]; });
-    r.main_needs = -1;
+    r.in_use[r.main_context] = r.main_stretch;   // the last frame was drawn
     r.main_wants = c;   // the thread takes no new job in c meanwhile
     r.changed.wait(lk, [&] { return r.warm_context != c; });
     r.main_wants = -1;
@@ -99,8 +110,10 @@ const ShowGl& relay_frame(Relay& r, float t, void (*switch_to)(void* platform, i
         r.main_context = c;
     }
     r.main_stretch = i;
-    r.cold = !r.warmed[c][i];
-    r.warmed[c][i] = true;
+    r.changed.notify_all();
+    if (!r.built[i]) build(r, c, i, lk);   // a jump to a stretch left behind or far ahead
+    r.cold = !r.warmed[i];
+    r.warmed[i] = true;
     r.changed.notify_all();
     double w = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     r.waited += w;

@@ -3,11 +3,18 @@
 // llvmpipe generates a program's code at its first draw, separately in each
 // context, and that takes from a few tens of milliseconds to half a second.
 // So while the frame loop draws stretch i with one context, a second thread
-// makes the other context draw stretch i + 1 once into a small target of the
-// same formats; when the show reaches stretch i + 1 the frame loop changes
-// context and finds its code ready. Even stretches are drawn with context 0,
-// odd ones with context 1. The thread also compiles and links every program
-// but the first one, so that start-up only waits for the first stretch.
+// makes the other context build stretch i + 1's program and draw it once
+// into a small target of the same formats; when the show reaches stretch
+// i + 1 the frame loop changes context and finds its code ready. Even
+// stretches are drawn with context 0, odd ones with context 1.
+//
+// The show holds a few programs at a time, not all of them: the thread
+// deletes those left behind, but the first stretch's, where a restart lands.
+// A program is built, drawn and deleted in its stretch's context only. Mesa
+// frees what a program left in another context at that context's next flush
+// and unbinds the shader bound there, behind its own cache of what is bound;
+// a context that then draws on with the same program draws with none and
+// crashes. For the same reason the program each context drew last is kept.
 #pragma once
 #include "render.h"
 
@@ -29,10 +36,10 @@ struct Relay {
     int main_stretch = 0;
     int main_wants = -1;           // the context the frame loop waits for, or -1
     int warm_context = -1;         // the context the thread holds, or -1
-    int main_needs = -1;           // the stretch whose program the frame loop waits for, or -1
-    std::array<bool, stretch_count> built{};   // the stretches whose programs are linked
-    std::array<std::array<bool, stretch_count>, 2> warmed{};
-    bool cold = false;             // the frame's program has not drawn in its context yet
+    std::array<bool, stretch_count> built{};   // the stretches whose programs are linked and kept
+    std::array<bool, stretch_count> warmed{};  // ... and whose code is generated
+    std::array<int, 2> in_use{0, 0};           // the stretch each context drew last
+    bool cold = false;             // the frame's program has not drawn yet
     bool stop = false;
     double waited = 0.0, longest_wait = 0.0;   // seconds relay_frame waited
     std::thread thread;
@@ -42,11 +49,11 @@ struct Relay {
 // init_show_gl for the first stretch only and current in the frame loop.
 void relay_start(Relay& r);
 
-// The frame loop's side, before drawing show time t: waits while the program
-// of t's stretch is not linked yet or its context is the thread's, then
-// returns what to draw with. When the stretch's context differs from the one
-// current, switch_to(c) makes c current in the frame loop's thread. cold
-// tells whether this draw will generate the program's code itself.
+// The frame loop's side, before drawing show time t: waits while the thread
+// holds the context of t's stretch, makes that context current with
+// switch_to(c) when it is not, builds the stretch's program itself when it
+// is missing (after a jump), and returns what to draw with. cold tells
+// whether this draw will generate the program's code itself.
 const ShowGl& relay_frame(Relay& r, float t, void (*switch_to)(void* platform, int c));
 
 // Stops the thread and waits for it.

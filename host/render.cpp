@@ -77,6 +77,10 @@ bool build_scene_program(ShowGl& s, int i) {
                              prelude.empty() ? nullptr : prelude.c_str(), !s.scene_ok);
     s.scene_ok = s.scene_ok && ok;
     p.program = link_program(gl, s.fullscreen_shader, fs);
+    // The linked program is all that is drawn with; the shader object would
+    // keep a copy of the whole text and its compiled form for nothing.
+    gl.glDetachShader(p.program, fs);
+    gl.glDeleteShader(fs);
     p.loc_T = gl.glGetUniformLocation(p.program, "T");
     p.loc_R = gl.glGetUniformLocation(p.program, "R");
     p.loc_B = gl.glGetUniformLocation(p.program, "B");

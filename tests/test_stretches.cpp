@@ -1,11 +1,15 @@
 // One program per stretch of the show: the stretch table against the
 // director's timeline, the same pixels from each stretch's program as from
-// the whole scene text, and a broken piece reported once.
+// the whole scene text, the window's relay of two contexts through a run
+// with jumps, and a broken piece reported once.
 #include "frames.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -82,6 +86,70 @@ TEST(Stretches, SamePixelsAsTheWholeText) {
         if (t >= 0.0f) {
             EXPECT_TRUE(same_frames(t));
         }
+}
+
+// The stretches whose programs the relay holds, once its thread has done
+// what it had to: all of `needed`, nothing outside `allowed` (or whatever it
+// holds after five seconds).
+std::set<int> settled_programs(Relay& r, const std::set<int>& needed, const std::set<int>& allowed) {
+    std::set<int> kept;
+    for (int wait = 0; wait < 500; ++wait) {
+        kept.clear();
+        {
+            std::lock_guard<std::mutex> g(r.lock);
+            for (int i = 0; i < stretch_count; ++i)
+                if (r.built[i]) kept.insert(i);
+        }
+        if (std::includes(kept.begin(), kept.end(), needed.begin(), needed.end()) &&
+            std::includes(allowed.begin(), allowed.end(), kept.begin(), kept.end()))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return kept;
+}
+
+// Frames drawn through the relay match the whole text's, however the show
+// moves: forward over boundaries, a jump ahead (Return), a restart (y) and
+// on again over stretches whose programs were deleted. The programs kept are
+// the first stretch's, the current and the next one's, and the last drawn in
+// each context (still bound there: by a frame, or by drawing the stretch
+// after the previous frame's ahead of time); those of the frame loop's
+// context may wait until it changes context, but no other stays.
+TEST(Stretches, RelayDrawsTheSameFramesAndKeepsFewPrograms) {
+    Offscreen o;
+    Relay r;
+    std::string error;
+    ASSERT_TRUE(offscreen_open(o, W, H, &error, nullptr, nullptr, nullptr, nullptr, SceneBuild::stretches, 1));
+    ASSERT_TRUE(offscreen_relay_start(o, r));
+    std::vector<float> middles = stretch_middles();
+    std::vector<float> times;
+    for (int i = 0; i < 6; ++i) times.push_back(middles[i]);
+    times.push_back(jump_time);
+    times.push_back(jump_time + 4.0f);
+    for (int i = 0; i < 3; ++i) times.push_back(middles[i]);
+    times.push_back(middles[stretch_count - 1]);
+    times.push_back(middles[stretch_count - 2]);
+    int last_drawn[2] = {0, 0}, previous = 0;
+    std::set<int> kept = {0};
+    for (float t : times) {
+        int i = stretch_at(t);
+        EXPECT_TRUE(identical(offscreen_relay_render(o, r, t, beat_pulse(t)),
+                              offscreen_render(whole_text(), t, beat_pulse(t))))
+            << " at show time " << t << " (stretch " << i << ")";
+        std::set<int> needed = {0, i};
+        if (i + 1 < stretch_count) needed.insert(i + 1);
+        std::set<int> allowed = needed;
+        allowed.insert({last_drawn[0], last_drawn[1], previous + 1});
+        for (int k : kept)
+            if (k % 2 == i % 2) allowed.insert(k);
+        kept = settled_programs(r, needed, allowed);
+        EXPECT_TRUE(std::includes(kept.begin(), kept.end(), needed.begin(), needed.end())) << " at show time " << t;
+        EXPECT_TRUE(std::includes(allowed.begin(), allowed.end(), kept.begin(), kept.end()))
+            << " at show time " << t;
+        last_drawn[i % 2] = previous = i;
+    }
+    offscreen_relay_stop(o, r);
+    offscreen_close(o);
 }
 
 TEST(Stretches, BrokenPieceIsReportedOnce) {

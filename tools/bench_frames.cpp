@@ -37,6 +37,18 @@ double median_frame(Offscreen& o, float t, int frames) {
     return s[s.size() / 2];
 }
 
+// Resident memory of this process, kB.
+long resident_kb() {
+    long kb = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmRSS: %ld", &kb) == 1) break;
+        std::fclose(f);
+    }
+    return kb;
+}
+
 float stretch_middle(int i) {
     float a = static_cast<float>(stretch_starts[i]);
     float b = i + 1 < stretch_count ? static_cast<float>(stretch_starts[i + 1]) : quit_time;
@@ -57,6 +69,7 @@ int simulated_run(int width, int height, float speed) {
     }
     double longest = 0.0, longest_at = 0.0, total = 0.0;
     int frames = 0, cold = 0;
+    long rss_first = 0, rss_peak = 0;
     auto start = Clock::now();
     for (float t = 0.0f; t <= quit_time; t = static_cast<float>(speed * seconds_since(start))) {
         auto f0 = Clock::now();
@@ -70,13 +83,19 @@ int simulated_run(int width, int height, float speed) {
         total += wait;
         if (wait > longest) longest = wait, longest_at = t;
         ++frames;
+        long rss = resident_kb();
+        if (rss_first == 0 && t >= 1.0f) rss_first = rss;
+        rss_peak = std::max(rss_peak, rss);
     }
+    long rss_last = resident_kb();
     offscreen_relay_stop(o, r);
     offscreen_close(o);
     std::printf("simulated run at %gx speed, %dx%d: %d frames, %d drawn with cold code\n", speed, width, height,
                 frames, cold);
     std::printf("longest frame-loop wait for a program: %.1f ms (show time %.2f s); all waits %.1f ms\n",
                 1000.0 * longest, longest_at, 1000.0 * total);
+    std::printf("resident memory: %ld kB after 1 s of show time, %ld kB at the end (%+ld kB), peak %ld kB\n",
+                rss_first, rss_last, rss_last - rss_first, rss_peak);
     return 0;
 }
 
