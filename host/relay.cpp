@@ -22,26 +22,28 @@ static bool wanted(const Relay& r, int i) {
     return i == 0 || i == r.main_stretch || i == r.main_stretch + 1 || i == r.in_use[0] || i == r.in_use[1];
 }
 
-// Takes the programs of context c no longer wanted out of both views and
+// Takes the programs of context c no longer wanted out of its view and
 // returns them, for the caller to delete in c.
 static std::vector<GLuint> take_unwanted(Relay& r, int c) {
     std::vector<GLuint> gone;
     for (int i = c; i < stretch_count; i += 2) {
         if (!r.built[i] || wanted(r, i)) continue;
         gone.push_back(r.views[c].scenes[i].program);
-        r.views[0].scenes[i] = r.views[1].scenes[i] = SceneProgram{};
+        r.views[c].scenes[i] = SceneProgram{};
         r.built[i] = r.warmed[i] = false;
     }
     return gone;
 }
 
-// Stretch i's program, built in the current context (i's own), into both views.
+// Builds stretch i's program in its context c, current, into c's view. A
+// scene text that failed once is not reported again by either builder.
 static void build(Relay& r, int c, int i, std::unique_lock<std::mutex>& lk) {
+    ShowGl& v = r.views[c];
+    v.scene_ok = r.scene_ok;
     lk.unlock();
-    build_scene_program(r.views[c], i);
+    build_scene_program(v, i);
     lk.lock();
-    r.views[1 - c].scenes[i] = r.views[c].scenes[i];
-    r.views[1 - c].scene_ok = r.views[c].scene_ok;
+    r.scene_ok = r.scene_ok && v.scene_ok;
     r.built[i] = true;
 }
 
@@ -90,6 +92,7 @@ static void relay_run(Relay& r) {
 
 void relay_start(Relay& r) {
     r.views[1] = r.views[0];
+    r.scene_ok = r.views[0].scene_ok;
     r.built[0] = true;   // by init_show_gl
     r.thread = std::thread(relay_run, std::ref(r));
 }

@@ -29,7 +29,7 @@ struct Relay {
     void (*bind)(void* platform, int c) = nullptr;
     void* platform = nullptr;
 
-    std::array<ShowGl, 2> views;   // what each context draws with
+    std::array<ShowGl, 2> views;   // what each context draws with: its own stretches' programs
     std::mutex lock;
     std::condition_variable changed;
     int main_context = 0;          // the frame loop's context; -1 while it changes
@@ -39,6 +39,7 @@ struct Relay {
     std::array<bool, stretch_count> built{};   // the stretches whose programs are linked and kept
     std::array<bool, stretch_count> warmed{};  // ... and whose code is generated
     std::array<int, 2> in_use{0, 0};           // the stretch each context drew last
+    bool scene_ok = true;          // the scene text has not failed in any build
     bool cold = false;             // the frame's program has not drawn yet
     bool stop = false;
     double waited = 0.0, longest_wait = 0.0;   // seconds relay_frame waited
