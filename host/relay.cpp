@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <malloc.h>
-#include <vector>
 
 // A show time inside stretch j that shows the torus if any of it does, so
 // that one draw generates the code of everything the stretch draws.
@@ -22,17 +21,17 @@ static bool wanted(const Relay& r, int i) {
     return i == 0 || i == r.main_stretch || i == r.main_stretch + 1 || i == r.in_use[0] || i == r.in_use[1];
 }
 
-// Takes the programs of context c no longer wanted out of its view and
-// returns them, for the caller to delete in c.
-static std::vector<GLuint> take_unwanted(Relay& r, int c) {
-    std::vector<GLuint> gone;
+// Takes the programs of context c no longer wanted out of its view into
+// gone, for the caller to delete in c; returns how many.
+static int take_unwanted(Relay& r, int c, GLuint* gone) {
+    int n = 0;
     for (int i = c; i < stretch_count; i += 2) {
         if (!r.built[i] || wanted(r, i)) continue;
-        gone.push_back(r.views[c].scenes[i].program);
+        gone[n++] = r.views[c].scenes[i].program;
         r.views[c].scenes[i] = SceneProgram{};
         r.built[i] = r.warmed[i] = false;
     }
-    return gone;
+    return n;
 }
 
 // Builds stretch i's program in its context c, current, into c's view. A
@@ -56,10 +55,10 @@ static void relay_run(Relay& r) {
     while (!r.stop) {
         int c = r.main_context < 0 ? -1 : 1 - r.main_context;
         int j = r.main_stretch + 1;
-        std::vector<GLuint> gone;
-        if (c >= 0 && c != r.main_wants) gone = take_unwanted(r, c);
+        GLuint gone[stretch_count];
+        int n = c >= 0 && c != r.main_wants ? take_unwanted(r, c, gone) : 0;
         bool next = c >= 0 && c != r.main_wants && j < stretch_count && j % 2 == c && !r.warmed[j];
-        if (gone.empty() && !next) {
+        if (n == 0 && !next) {
             r.changed.wait(lk);
             continue;
         }
@@ -69,8 +68,8 @@ static void relay_run(Relay& r) {
         ShowGl& v = r.views[c];
         if (!set_up[c]) setup_context(v);
         set_up[c] = true;
-        for (GLuint p : gone) v.gl.glDeleteProgram(p);
-        if (!gone.empty()) malloc_trim(0);   // else the heap keeps what their code took, and grows
+        for (int k = 0; k < n; ++k) v.gl.glDeleteProgram(gone[k]);
+        if (n > 0) malloc_trim(0);   // else the heap keeps what their code took, and grows
         lk.lock();
         if (next && !r.built[j]) build(r, c, j, lk);
         if (next) {

@@ -50,5 +50,6 @@ echo "exit status:      $SHOW_RC"
 echo "resident memory:  $rss_first kB after 1 s, $rss_last kB at the end ($(( rss_last - rss_first )) kB more), peak $rss_peak kB"
 echo "  every minute:  $marks (kB)"
 echo "audio writes:     $(figure writes) in all, $(figure failed) failed, $(figure short) short"
+grep -E '^(error|short write) ' "$WRITE_WATCH_LOG" 2>/dev/null | sed 's/^/  /'   # code, when, time away
 [ -s "$WORK/show.err" ] && { echo "standard error:"; cat "$WORK/show.err"; }
 [ "$SHOW_RC" = 0 ]
