@@ -9,8 +9,7 @@
 // that one draw generates the code of everything the stretch draws.
 static float warm_time(int j) {
     float start = static_cast<float>(stretch_starts[j]);
-    float end = j + 1 < stretch_count ? static_cast<float>(stretch_starts[j + 1]) : quit_time;
-    for (float t = start + 0.5f; t < end; t += 0.5f)
+    for (float t = start + 0.5f; t < stretch_finish(j); t += 0.5f)
         if (torus_frame(t).visible) return t;
     return start + 0.5f;
 }

@@ -40,6 +40,13 @@ inline constexpr float quit_time = 338.0f;       // the show ends after this
 inline constexpr float jump_time = 99.0f;        // Return: the second prompt
 inline constexpr float skip_past = 0.05f;        // space lands this far past a boundary
 inline constexpr float beat_start = 9.0f;        // drums and beat pulse begin
+
+// Where stretch i ends (the next one's start, or the show's end), and its
+// middle.
+inline float stretch_finish(int i) {
+    return i + 1 < stretch_count ? static_cast<float>(stretch_starts[i + 1]) : quit_time;
+}
+inline float stretch_middle(int i) { return 0.5f * (static_cast<float>(stretch_starts[i]) + stretch_finish(i)); }
 inline constexpr int windowed_width = 1280;
 inline constexpr int windowed_height = 720;
 

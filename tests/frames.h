@@ -1,12 +1,15 @@
 // Shared rig of the shader tests: one offscreen context and one compile of
 // the scene program per test program, frames rendered at chosen show times.
 #pragma once
+#include "font_model.h"
 #include "offscreen.h"
 #include "shader_sources.h"
 #include "show.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -74,6 +77,26 @@ inline ::testing::AssertionResult identical(const Frame& a, const Frame& b) {
     return ::testing::AssertionSuccess();
 }
 
+// The pixels of a text row that the font model lights (cells w x h, left
+// edge xs, bottom edge ys), within the frame, and how many of them have about
+// the 0..1 colour (r, g, b).
+struct RowPixels {
+    int lit = 0, in_colour = 0;
+};
+inline RowPixels row_pixels(const Frame& f, const std::string& text, float xs, float ys, float w, float h, float r,
+                            float g, float b) {
+    RowPixels p;
+    int x1 = std::min(f.width, static_cast<int>(xs + text.size() * w) + 1);
+    int y1 = std::min(f.height, static_cast<int>(ys + h) + 1);
+    for (int y = std::max(0, static_cast<int>(std::floor(ys))); y < y1; ++y)
+        for (int x = std::max(0, static_cast<int>(std::floor(xs))); x < x1; ++x)
+            if (text_lit(text, xs, ys, w, h, x + 0.5f, y + 0.5f)) {
+                ++p.lit;
+                p.in_colour += static_cast<bool>(colour_near(f, x, y, r, g, b));
+            }
+    return p;
+}
+
 // Runs the reference GLSL compiler on a fragment shader text; its output, and
 // its exit status in *status.
 inline std::string reference_compiler(const std::string& text, const std::string& name, int* status) {
@@ -90,11 +113,7 @@ inline std::string reference_compiler(const std::string& text, const std::string
 // A show time in the middle of every stretch of the show.
 inline std::vector<float> stretch_middles() {
     std::vector<float> times;
-    for (int i = 0; i < stretch_count; ++i) {
-        float a = static_cast<float>(stretch_starts[i]);
-        float b = i + 1 < stretch_count ? static_cast<float>(stretch_starts[i + 1]) : quit_time;
-        times.push_back(0.5f * (a + b));
-    }
+    for (int i = 0; i < stretch_count; ++i) times.push_back(stretch_middle(i));
     return times;
 }
 

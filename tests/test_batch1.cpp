@@ -69,15 +69,10 @@ TEST(Batch1, TitleRows) {
             f = render_at(shown_at, W, H);
             keep_frame(f, "batch1_title_" + c.text);
         }
-        float w = 0.8f * c.h, xs = c.xs < 0 ? (W - c.text.size() * w) / 2 : c.xs, ys = c.yf * H;
-        int lit = 0;
-        for (int y = static_cast<int>(ys); y < std::min<float>(ys + c.h + 1, H); ++y)
-            for (int x = 0; x < W; ++x)
-                if (text_lit(c.text, xs, ys, w, c.h, x + 0.5f, y + 0.5f)) {
-                    ++lit;
-                    EXPECT_TRUE(colour_near(f, x, y, c.c.r, c.c.g, c.c.b)) << c.text;
-                }
-        EXPECT_GT(lit, 0) << c.text;
+        float w = 0.8f * c.h, xs = c.xs < 0 ? (W - c.text.size() * w) / 2 : c.xs;
+        RowPixels p = row_pixels(f, c.text, xs, c.yf * H, w, c.h, c.c.r, c.c.g, c.c.b);
+        EXPECT_GT(p.lit, 0) << c.text;
+        EXPECT_EQ(p.in_colour, p.lit) << c.text;
     }
 }
 
@@ -97,13 +92,8 @@ TEST(Batch1, BlinkingRowsHide) {
     };
     for (const Case& c : cases) {
         Frame f = render_at(show_time(c.k, c.lt), W, H);
-        float w = 0.8f * c.h, xs = (W - c.text.size() * w) / 2, ys = c.yf * H;
-        int shown = 0;
-        for (int y = static_cast<int>(ys); y < ys + c.h + 1; ++y)
-            for (int x = 0; x < W; ++x)
-                if (text_lit(c.text, xs, ys, w, c.h, x + 0.5f, y + 0.5f) && colour_near(f, x, y, c.c.r, c.c.g, c.c.b))
-                    ++shown;
-        EXPECT_EQ(shown, 0) << c.text;
+        float w = 0.8f * c.h, xs = (W - c.text.size() * w) / 2;
+        EXPECT_EQ(row_pixels(f, c.text, xs, c.yf * H, w, c.h, c.c.r, c.c.g, c.c.b).in_colour, 0) << c.text;
     }
 }
 

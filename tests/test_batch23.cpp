@@ -32,15 +32,10 @@ struct Colour {
 // Every lit pixel of a centred title row (cells h x 0.8 h, bottom edge ys)
 // has the title colour; returns how many there were.
 int title_pixels_match(const Frame& f, const std::string& text, float h, float ys, Colour c) {
-    float w = 0.8f * h, xs = (W - text.size() * w) / 2;
-    int lit = 0;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            if (text_lit(text, xs, ys, w, h, x + 0.5f, y + 0.5f)) {
-                EXPECT_TRUE(colour_near(f, x, y, c.r, c.g, c.b)) << text;
-                ++lit;
-            }
-    return lit;
+    float w = 0.8f * h;
+    RowPixels p = row_pixels(f, text, (W - text.size() * w) / 2, ys, w, h, c.r, c.g, c.b);
+    EXPECT_EQ(p.in_colour, p.lit) << text;
+    return p.lit;
 }
 
 }  // namespace

@@ -174,16 +174,10 @@ TEST(Batches6And8, TitleRows) {
     const int W = 640, H = 360;   // rows keep their pixel size; AMIGA is cut by the top edge
     for (const Title& tt : titles) {
         Frame f = render_at(tt.t, W, H);
-        float w = 0.8f * tt.h, xs = (W - tt.text.size() * w) / 2, ys = tt.yf * H;
-        int lit = 0, bad = 0;
-        for (int y = static_cast<int>(ys); y < ys + tt.h && y < H; ++y)
-            for (int x = static_cast<int>(xs); x < xs + tt.text.size() * w; ++x)
-                if (text_lit(tt.text, xs, ys, w, tt.h, x + 0.5f, y + 0.5f)) {
-                    ++lit;
-                    if (!colour_near(f, x, y, tt.c.r, tt.c.g, tt.c.b)) ++bad;
-                }
-        EXPECT_GT(lit, 0) << tt.text;
-        EXPECT_EQ(bad, 0) << tt.text;
+        float w = 0.8f * tt.h;
+        RowPixels p = row_pixels(f, tt.text, (W - tt.text.size() * w) / 2, tt.yf * H, w, tt.h, tt.c.r, tt.c.g, tt.c.b);
+        EXPECT_GT(p.lit, 0) << tt.text;
+        EXPECT_EQ(p.in_colour, p.lit) << tt.text;
     }
 }
 

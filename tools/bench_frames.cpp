@@ -49,12 +49,6 @@ long resident_kb() {
     return kb;
 }
 
-float stretch_middle(int i) {
-    float a = static_cast<float>(stretch_starts[i]);
-    float b = i + 1 < stretch_count ? static_cast<float>(stretch_starts[i + 1]) : quit_time;
-    return 0.5f * (a + b);
-}
-
 // Show time runs at speed times the wall clock from 0 to the end, as in the
 // window; a frame waits for a program when relay_frame blocks or when its
 // draw generates the program's code itself.

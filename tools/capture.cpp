@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
         return fail("H.264 needs an even width and height, not " + std::to_string(width) + "x" +
                     std::to_string(height));
     if (fps < 1 || fps > 240 || fps != std::floor(fps)) return fail("--fps takes a whole number from 1 to 240");
-    if (from < 0 || to > quit_time || from >= to) return fail("the range must lie within 0 to 338 s, --from before --to");
+    if (const std::string e = range_error(from, to); !e.empty()) return fail(e);
     if (crf < 0 || crf > 51) return fail("--crf takes a quality from 0 (lossless) to 51");
     const long frames = std::lround(std::floor((to - from) * fps + 1e-6));
     if (frames < 1) return fail("the range holds no frame at this frame rate");

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     }
     if (out.empty()) return usage();
     if (every <= 0) return fail("--every takes a number of seconds above zero");
-    if (from < 0 || to > quit_time || from >= to) return fail("the range must lie within 0 to 338 s, --from before --to");
+    if (const std::string e = range_error(from, to); !e.empty()) return fail(e);
     if (frame_w % tile_w || frame_h % tile_h) return fail("the frame size must be a whole multiple of the tile size");
     if (columns_arg < 0 || columns_arg != std::floor(columns_arg)) return fail("--columns takes a whole number");
     std::vector<double> times;

@@ -31,6 +31,19 @@ bool fail(std::string* error, const std::string& what) {
     return false;
 }
 
+const EGLint context_attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
+                                     EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+                                     EGL_NONE};
+
+// A new renderbuffer of the given format and size.
+unsigned new_renderbuffer(GLenum format, int width, int height) {
+    unsigned name = 0;
+    fbo.glGenRenderbuffers(1, &name);
+    fbo.glBindRenderbuffer(GL_RENDERBUFFER, name);
+    fbo.glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    return name;
+}
+
 }  // namespace
 
 Rgb Frame::at(int x, int y) const {
@@ -55,14 +68,12 @@ bool offscreen_open(Offscreen& o, int width, int height, std::string* error,
     EGLint count = 0;
     if (!eglChooseConfig(dpy, config_attributes, &config, 1, &count) || count < 1)
         return fail(error, "no EGL configuration for desktop OpenGL");
-    const EGLint context_attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                         EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                         EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
     EGLContext ctx = eglCreateContext(dpy, config, EGL_NO_CONTEXT, context_attributes);
     if (ctx == EGL_NO_CONTEXT) return fail(error, "cannot create an OpenGL 3.3 core context");
     if (!eglMakeCurrent(dpy, EGL_NO_SURFACE, EGL_NO_SURFACE, ctx))
         return fail(error, "cannot make the context current without a surface");
     o.display = dpy;
+    o.config = config;
     o.context = ctx;
 
     if (const char* missing = load_gl_api(o.show.gl, reinterpret_cast<GlProcLoader>(&eglGetProcAddress)))
@@ -90,13 +101,9 @@ void offscreen_resize(Offscreen& o, int width, int height) {
     eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, o.context);
     if (o.colour) fbo.glDeleteRenderbuffers(1, &o.colour);
     if (o.depth) fbo.glDeleteRenderbuffers(1, &o.depth);
-    fbo.glGenRenderbuffers(1, &o.colour);
-    fbo.glBindRenderbuffer(GL_RENDERBUFFER, o.colour);
-    fbo.glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    o.colour = new_renderbuffer(GL_RGBA8, width, height);
     fbo.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, o.colour);
-    fbo.glGenRenderbuffers(1, &o.depth);
-    fbo.glBindRenderbuffer(GL_RENDERBUFFER, o.depth);
-    fbo.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    o.depth = new_renderbuffer(GL_DEPTH_COMPONENT24, width, height);
     fbo.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, o.depth);
     o.show.width = width;
     o.show.height = height;
@@ -156,25 +163,13 @@ void bind_for_frames(void* p, int c) {
 }  // namespace
 
 bool offscreen_relay_start(Offscreen& o, Relay& r) {
-    const EGLint context_attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                         EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                         EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
-    EGLConfig config;
-    EGLint count = 0;
-    const EGLint config_attributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
-                                        EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
-    if (!eglChooseConfig(o.display, config_attributes, &config, 1, &count) || count < 1) return false;
-    o.second_context = eglCreateContext(o.display, config, o.context, context_attributes);
+    o.second_context = eglCreateContext(o.display, o.config, o.context, context_attributes);
     if (o.second_context == EGL_NO_CONTEXT) return false;
     eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, o.context);
     o.frame_fbo[0] = o.framebuffer;
     // The small warming target, shared by both contexts (one warms at a time).
-    fbo.glGenRenderbuffers(1, &o.warm_colour);
-    fbo.glBindRenderbuffer(GL_RENDERBUFFER, o.warm_colour);
-    fbo.glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 16, 16);
-    fbo.glGenRenderbuffers(1, &o.warm_depth);
-    fbo.glBindRenderbuffer(GL_RENDERBUFFER, o.warm_depth);
-    fbo.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, 16, 16);
+    o.warm_colour = new_renderbuffer(GL_RGBA8, 16, 16);
+    o.warm_depth = new_renderbuffer(GL_DEPTH_COMPONENT24, 16, 16);
     glFinish();
     r.bind = bind_for_warming;
     r.platform = &o;

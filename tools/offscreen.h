@@ -23,6 +23,7 @@ struct Frame {
 struct Offscreen {
     ShowGl show;
     void* display = nullptr;
+    void* config = nullptr;
     void* context = nullptr;
     unsigned framebuffer = 0, colour = 0, depth = 0;
     double compile_seconds = 0.0;   // compile + link of every program built at opening

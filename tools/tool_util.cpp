@@ -1,5 +1,7 @@
 #include "tool_util.h"
 
+#include "show.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +20,11 @@ bool parse_number(const char* text, double& value) {
     char* end = nullptr;
     value = std::strtod(text, &end);
     return end != text && *end == 0 && value == value;
+}
+
+std::string range_error(double from, double to) {
+    if (from < 0 || to > quit_time || from >= to) return "the range must lie within 0 to 338 s, --from before --to";
+    return "";
 }
 
 std::string prepare_output(const std::string& path) {

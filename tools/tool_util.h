@@ -8,6 +8,8 @@
 bool parse_size(const char* text, int& width, int& height);
 // A whole number or a decimal, nothing after it.
 bool parse_number(const char* text, double& value);
+// --from and --to as a range of show time: empty, or what is wrong.
+std::string range_error(double from, double to);
 
 // Creates the folders above path and checks that path can be written (it
 // is created empty, so the caller overwrites or removes it). Returns an
