@@ -53,10 +53,11 @@ static void relay_run(Relay& r) {
     std::unique_lock<std::mutex> lk(r.lock);
     while (!r.stop) {
         int c = r.main_context < 0 ? -1 : 1 - r.main_context;
+        bool free = c >= 0 && c != r.main_wants;
         int j = r.main_stretch + 1;
         GLuint gone[stretch_count];
-        int n = c >= 0 && c != r.main_wants ? take_unwanted(r, c, gone) : 0;
-        bool next = c >= 0 && c != r.main_wants && j < stretch_count && j % 2 == c && !r.warmed[j];
+        int n = free ? take_unwanted(r, c, gone) : 0;
+        bool next = free && j < stretch_count && j % 2 == c && !r.warmed[j];
         if (n == 0 && !next) {
             r.changed.wait(lk);
             continue;
