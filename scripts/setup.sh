@@ -8,7 +8,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick faketime
   pulseaudio pulseaudio-utils libasound2-plugins
   xz-utils binutils
-  ffmpeg libpng-dev
+  ffmpeg libpng-dev liblzma-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,13 +3,9 @@
 // its first draw, and the median frame at a time inside it; then, with
 // --run, the frame loop's longest wait for a program in a simulated
 // uninterrupted run with the window's relay of two contexts.
-//
-//   bench_frames [--frames N] [--size WxH] [T...]
-//   bench_frames --run [--speed S] [--size WxH]
-//
-// Show times T, when given, replace the per-stretch table by one row each.
 #include "offscreen.h"
 #include "show.h"
+#include "tool_util.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +17,18 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+const char usage[] =
+    "usage: bench_frames [--frames N] [--size WxH] [T...]\n"
+    "       bench_frames --run [--speed S] [--size WxH]\n"
+    "Prints each stretch's program build, code generation and median frame of N\n"
+    "(default 5) at WxH (default 1280x720); show times T replace the table of\n"
+    "stretches by one row each. --run simulates the whole show at S times the\n"
+    "wall clock with the window's relay of two contexts.\n";
+
+const option options[] = {{"frames", required_argument, nullptr, 'f'}, {"size", required_argument, nullptr, 's'},
+                          {"run", no_argument, nullptr, 'r'},          {"speed", required_argument, nullptr, 'v'},
+                          {"help", no_argument, nullptr, 'h'},         {}};
 
 double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -52,8 +60,7 @@ long resident_kb() {
 // Show time runs at speed times the wall clock from 0 to the end, as in the
 // window; a frame waits for a program when relay_frame blocks or when its
 // draw generates the program's code itself.
-int simulated_run(int width, int height, float speed) {
-    Offscreen o;
+int simulated_run(Offscreen& o, int width, int height, float speed) {
     Relay r;
     std::string error;
     if (!offscreen_open(o, width, height, &error, nullptr, nullptr, nullptr, nullptr, SceneBuild::stretches, 1) ||
@@ -101,20 +108,25 @@ int main(int argc, char** argv) {
     bool run = false;
     float speed = 1.0f;
     std::vector<float> times;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        bool has_value = i + 1 < argc;
-        if (a == "--frames" && has_value) frames = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--size" && has_value) std::sscanf(argv[++i], "%dx%d", &width, &height);
-        else if (a == "--run") run = true;
-        else if (a == "--speed" && has_value) speed = std::strtof(argv[++i], nullptr);
-        else times.push_back(std::strtof(argv[i], nullptr));
+    for (int c; (c = next_option(argc, argv, options, usage)) != -1;) {
+        if (c == 'f') frames = static_cast<int>(parse_count("--frames", optarg, 1, 1000));
+        if (c == 's') parse_size("--size", optarg, width, height);
+        if (c == 'r') run = true;
+        if (c == 'v') speed = static_cast<float>(parse_number("--speed", optarg, 0.01, 1000));
     }
-    if (run) return simulated_run(width, height, speed);
+    for (int i = optind; i < argc; ++i) times.push_back(static_cast<float>(parse_time("T", argv[i])));
+    if (run && !times.empty()) usage_error("--run takes no show times");
 
     Offscreen o;
     std::string error;
     auto open_start = Clock::now();
+    if (!offscreen_start(o, &error)) {
+        std::fprintf(stderr, "bench_frames: %s\n", error.c_str());
+        return 1;
+    }
+    check_size("--size", width, height, o.size_limit);
+    if (run) return simulated_run(o, width, height, speed);
+
     if (!offscreen_open(o, width, height, &error, nullptr, nullptr, nullptr, nullptr, SceneBuild::stretches, 1)) {
         std::fprintf(stderr, "bench_frames: %s\n", error.c_str());
         return 1;

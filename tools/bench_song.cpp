@@ -1,8 +1,10 @@
-// Measures how fast the song renders on one core: the whole show's 338 s,
+// Measures how fast the song renders on one core: the whole show,
 // block by block as the audio thread does it, timed on this thread's CPU
 // clock. Prints the overall speed and the slowest block against its
 // real-time budget.
+#include "show.h"
 #include "song.h"
+#include "tool_util.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,10 +18,19 @@ double cpu_seconds() {
     return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
 }
 
+const char usage[] =
+    "usage: bench_song\n"
+    "Renders the whole song block by block on one core and prints how fast, and\n"
+    "its slowest block against the real-time budget.\n";
+
+const option options[] = {{"help", no_argument, nullptr, 'h'}, {}};
+
 }  // namespace
 
-int main() {
-    const double show_seconds = 338;
+int main(int argc, char** argv) {
+    next_option(argc, argv, options, usage);
+    if (optind < argc) usage_error("takes no arguments (see --help)");
+    const double show_seconds = quit_time;
     const int64_t frames = static_cast<int64_t>(show_seconds * sample_rate);
     const std::atomic<float> offset{0.0f};
     PcmBlock block;

@@ -4,13 +4,9 @@
 // Every frame is the one the window shows at that show time, torus and beat
 // pulse included.
 //
-//   capture [--size WxH] [--fps N] [--from A] [--to B] [--crf Q] OUT
-//
-// Defaults: 1280x720, 60 frames per second, the whole show (0 to 338 s),
-// H.264 at constant quality 18 and AAC; OUT ends in .mp4, .mkv or .mov.
 // ffmpeg writes OUT.part, renamed to OUT once the file is complete. Ctrl-C
 // stops after the frame being drawn and completes the file with what was
-// captured; a second Ctrl-C abandons it and leaves no file.
+// captured; a second Ctrl-C, or SIGTERM, abandons it and leaves no file.
 #include "offscreen.h"
 #include "show.h"
 #include "song.h"
@@ -24,12 +20,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -39,29 +37,42 @@ extern char** environ;
 
 namespace {
 
-// The first Ctrl-C asks the frame loop to stop; the second abandons the
-// file at once, whatever the program is waiting for.
+const char usage[] =
+    "usage: capture [--size WxH] [--fps N] [--from A] [--to B] [--crf Q] OUT.mp4|.mkv|.mov\n"
+    "Renders show time A to B (default the whole show) at WxH (default 1280x720)\n"
+    "and N frames per second (default 60) and encodes it with the soundtrack\n"
+    "through ffmpeg: H.264 at constant quality Q (default 18) and AAC.\n";
+
+const option options[] = {{"size", required_argument, nullptr, 's'}, {"fps", required_argument, nullptr, 'r'},
+                          {"from", required_argument, nullptr, 'f'}, {"to", required_argument, nullptr, 't'},
+                          {"crf", required_argument, nullptr, 'q'},  {"help", no_argument, nullptr, 'h'},
+                          {}};
+
+// The first Ctrl-C asks the frame loop to stop; the second, or SIGTERM,
+// abandons the file at once, whatever the program is waiting for.
 volatile sig_atomic_t interrupts = 0;
 volatile pid_t encoder_pid = -1;
 const char* part_path = nullptr;
-void on_interrupt(int) {
+void on_interrupt(int signal_number) {
     interrupts = interrupts + 1;
-    if (interrupts < 2) return;
+    if (interrupts < 2 && signal_number == SIGINT) return;
     if (encoder_pid > 0) kill(encoder_pid, SIGKILL);
     if (part_path) unlink(part_path);
     static const char message[] = "\ncapture: abandoned; no file written\n";
     if (write(STDERR_FILENO, message, sizeof message - 1)) {}
-    _exit(130);
-}
-
-int usage() {
-    std::fprintf(stderr, "usage: capture [--size WxH] [--fps N] [--from A] [--to B] [--crf Q] OUT.mp4|.mkv|.mov\n");
-    return 2;
+    _exit(128 + signal_number);
 }
 
 int fail(const std::string& why) {
     std::fprintf(stderr, "capture: %s\n", why.c_str());
-    return 2;
+    return 1;
+}
+
+// The container for OUT's extension, whatever its case, or null.
+const char* container(const std::string& out) {
+    std::string ext = out.size() > 4 ? out.substr(out.size() - 4) : "";
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".mp4" ? "mp4" : ext == ".mov" ? "mov" : ext == ".mkv" ? "matroska" : nullptr;
 }
 
 // A close-on-exec pipe whose ends sit above the standard descriptors and
@@ -191,60 +202,52 @@ private:
 
 int main(int argc, char** argv) {
     int width = 1280, height = 720;
-    double fps = 60, from = 0, to = quit_time, crf = 18;
-    std::string out;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        const bool has_value = i + 1 < argc;
-        if (a == "--size" && has_value) {
-            if (!parse_size(argv[++i], width, height))
-                return fail(std::string("the size must be WxH above zero, not ") + argv[i]);
-        } else if ((a == "--fps" || a == "--from" || a == "--to" || a == "--crf") && has_value) {
-            double& v = a == "--fps" ? fps : a == "--from" ? from : a == "--to" ? to : crf;
-            if (!parse_number(argv[++i], v)) return fail(a + " takes a number, not " + argv[i]);
-        } else if (a[0] != '-' && out.empty()) {
-            out = a;
-        } else {
-            return usage();
-        }
+    long fps = 60;
+    double from = 0, to = quit_time, crf = 18;
+    for (int c; (c = next_option(argc, argv, options, usage)) != -1;) {
+        if (c == 's') parse_size("--size", optarg, width, height);
+        if (c == 'r') fps = parse_count("--fps", optarg, 1, 240);
+        if (c == 'f') from = parse_time("--from", optarg);
+        if (c == 't') to = parse_time("--to", optarg);
+        if (c == 'q') crf = parse_number("--crf", optarg, 0, 51);
     }
-    if (out.empty()) return usage();
+    if (optind != argc - 1) usage_error("give one output file (see --help)");
+    const std::string out = argv[optind];
     if (width % 2 || height % 2)
-        return fail("H.264 needs an even width and height, not " + std::to_string(width) + "x" +
-                    std::to_string(height));
-    if (fps < 1 || fps > 240 || fps != std::floor(fps)) return fail("--fps takes a whole number from 1 to 240");
-    if (const std::string e = range_error(from, to); !e.empty()) return fail(e);
-    if (crf < 0 || crf > 51) return fail("--crf takes a quality from 0 (lossless) to 51");
+        usage_error("H.264 needs an even width and height, not " + std::to_string(width) + "x" + std::to_string(height));
+    check_range(from, to);
     const long frames = std::lround(std::floor((to - from) * fps + 1e-6));
-    if (frames < 1) return fail("the range holds no frame at this frame rate");
-    const std::string ext = out.size() > 4 ? out.substr(out.size() - 4) : "";
-    const char* format = ext == ".mp4" ? "mp4" : ext == ".mov" ? "mov" : ext == ".mkv" ? "matroska" : nullptr;
-    if (!format) return fail("the output must end in .mp4, .mkv or .mov, not " + out);
-    const std::string part = out + ".part";
+    if (frames < 1) usage_error("the range holds no frame at this frame rate");
+    const char* format = container(out);
+    if (!format) usage_error("the output must end in .mp4, .mkv or .mov, not " + out);
+    if (std::filesystem::is_directory(out)) usage_error(out + " is a folder");
+    signal(SIGPIPE, SIG_IGN);
+    const std::string lacking = check_ffmpeg();
+    if (!lacking.empty()) return fail(lacking);
+    Offscreen o;
+    std::string error;
+    if (!offscreen_start(o, &error)) return fail(error);
+    check_size("--size", width, height, o.size_limit);
+    const std::filesystem::path folder = std::filesystem::path(out).parent_path();
+    std::error_code made;
+    if (!folder.empty()) std::filesystem::create_directories(folder, made);
+    if (made) return fail("cannot create " + folder.string() + ": " + made.message());
+    // The encoder writes the temporary file itself; it is renamed when whole.
+    Output file;
+    if (!output_open(file, out)) return 1;
+    const std::string& part = file.part;
     part_path = part.c_str();
     struct sigaction action {};
     action.sa_handler = on_interrupt;
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
-    signal(SIGPIPE, SIG_IGN);
-    const std::string cannot = prepare_output(part);
-    if (!cannot.empty()) return fail(cannot);
-    const std::string lacking = check_ffmpeg();
-    if (!lacking.empty()) {
-        unlink(part.c_str());
-        return fail(lacking);
-    }
-
-    Offscreen o;
-    std::string error;
     if (!offscreen_open(o, width, height, &error)) {
-        unlink(part.c_str());
-        std::fprintf(stderr, "capture: %s\n", error.c_str());
-        return 1;
+        output_discard(file);
+        return fail(error);
     }
 
-    const std::string size = std::to_string(width) + "x" + std::to_string(height), rate = std::to_string(long(fps));
+    const std::string size = std::to_string(width) + "x" + std::to_string(height), rate = std::to_string(fps);
     char quality[16];
     std::snprintf(quality, sizeof quality, "%g", crf);
     std::vector<std::string> args = {
@@ -259,24 +262,27 @@ int main(int argc, char** argv) {
     if (std::string(format) == "mp4") args.insert(args.end(), {"-movflags", "+faststart"});
     args.insert(args.end(), {"-f", format, part});
     int video[2], audio[2];
-    if (!make_pipe(video) || !make_pipe(audio)) return fail("cannot make a pipe");
+    if (!make_pipe(video) || !make_pipe(audio)) {
+        output_discard(file);
+        return fail("cannot make a pipe");
+    }
     int spawn_error = 0;
     const pid_t encoder = spawn(args, video[0], -1, audio[0], false, spawn_error);
     encoder_pid = encoder;
     close(video[0]);
     close(audio[0]);
     if (encoder < 0) {
-        unlink(part.c_str());
+        output_discard(file);
         return fail(std::string("cannot run ffmpeg: ") + std::strerror(spawn_error));
     }
     const int64_t first_sample = std::llround(from * sample_rate);
-    const auto sample_after = [&](long n) { return first_sample + int64_t(n) * sample_rate / long(fps); };
+    const auto sample_after = [&](long n) { return first_sample + int64_t(n) * sample_rate / fps; };
     AudioFeed feed(audio[1], first_sample, sample_after(frames));
     const auto abandon = [&](const char* why) {
         kill(encoder, SIGKILL);
         wait_exit(encoder);
         feed.finish(0);
-        unlink(part.c_str());
+        output_discard(file);
         std::fprintf(stderr, "capture: %s; no file written\n", why);
         return 1;
     };
@@ -288,7 +294,7 @@ int main(int argc, char** argv) {
     long done = 0;
     bool broken = false;
     for (; done < frames && !interrupts; ++done) {
-        const float t = static_cast<float>(from + done / fps);
+        const float t = static_cast<float>(from + double(done) / fps);
         const Frame f = offscreen_render(o, t, beat_pulse(t));
         for (int y = 0; y < height; ++y)
             std::memcpy(&flipped[row * (height - 1 - y)], &f.rgba[row * y], row);
@@ -310,16 +316,13 @@ int main(int argc, char** argv) {
 
     const int code = wait_exit(encoder);
     if (code != 0 || broken) {
-        unlink(part.c_str());
+        output_discard(file);
         std::fprintf(stderr, "capture: ffmpeg failed (exit status %d); no file written\n", code);
         return 1;
     }
-    if (rename(part.c_str(), out.c_str()) != 0) {
-        std::fprintf(stderr, "capture: cannot rename %s to %s: %s\n", part.c_str(), out.c_str(), std::strerror(errno));
-        return 1;
-    }
+    if (!output_close(file)) return 1;
     std::fprintf(stderr, "capture: %s%s: %ld frames of %s at %s fps, show time %.2f to %.2f s, in %s (%.2f fps)\n",
                  interrupts ? "interrupted, " : "", out.c_str(), done, size.c_str(), rate.c_str(), from,
-                 from + done / fps, format_duration(progress.seconds()).c_str(), progress.rate(done));
+                 from + double(done) / fps, format_duration(progress.seconds()).c_str(), progress.rate(done));
     return interrupts ? 130 : 0;
 }

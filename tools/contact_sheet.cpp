@@ -13,8 +13,6 @@
 #include "show.h"
 #include "tool_util.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -41,65 +39,70 @@ std::string label(double t) {
     return s;
 }
 
-int usage() {
-    std::fprintf(stderr,
-                 "usage: contact_sheet [--every S] [--from A] [--to B] [--tile WxH] [--frame WxH] "
-                 "[--columns N] OUT.png\n");
-    return 2;
-}
+const char usage[] =
+    "usage: contact_sheet [--every S] [--from A] [--to B] [--tile WxH] [--frame WxH]\n"
+    "                     [--columns N] OUT.png\n"
+    "Puts a frame every S seconds of show time from A up to B (default every 2 s,\n"
+    "the whole show), drawn at --frame (default 1280x720) and averaged down to\n"
+    "--tile (default 160x90), into one labelled grid of N columns (default as\n"
+    "many as rows).\n";
 
-int fail(const std::string& why) {
-    std::fprintf(stderr, "contact_sheet: %s\n", why.c_str());
-    return 2;
-}
+const option options[] = {{"every", required_argument, nullptr, 'e'},   {"from", required_argument, nullptr, 'f'},
+                          {"to", required_argument, nullptr, 't'},      {"tile", required_argument, nullptr, 'T'},
+                          {"frame", required_argument, nullptr, 'F'},   {"columns", required_argument, nullptr, 'c'},
+                          {"help", no_argument, nullptr, 'h'},          {}};
+
+// The sheet's largest side: past it, a PNG viewer (and the memory to lay it
+// out) gives up.
+constexpr long sheet_most = 16384;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    double every = 2, from = 0, to = quit_time, columns_arg = 0;
+    double every = 2, from = 0, to = quit_time;
+    long columns = 0;
     int tile_w = 160, tile_h = 90, frame_w = 1280, frame_h = 720;
-    std::string out;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        const bool has_value = i + 1 < argc;
-        if ((a == "--tile" || a == "--frame") && has_value) {
-            if (!parse_size(argv[++i], a == "--tile" ? tile_w : frame_w, a == "--tile" ? tile_h : frame_h))
-                return fail(a + " takes WxH above zero, not " + argv[i]);
-        } else if ((a == "--every" || a == "--from" || a == "--to" || a == "--columns") && has_value) {
-            double& v = a == "--every" ? every : a == "--from" ? from : a == "--to" ? to : columns_arg;
-            if (!parse_number(argv[++i], v)) return fail(a + " takes a number, not " + argv[i]);
-        } else if (a[0] != '-' && out.empty()) {
-            out = a;
-        } else {
-            return usage();
-        }
+    for (int c; (c = next_option(argc, argv, options, usage)) != -1;) {
+        if (c == 'e') every = parse_number("--every", optarg, 0.01, quit_time);
+        if (c == 'f') from = parse_time("--from", optarg);
+        if (c == 't') to = parse_time("--to", optarg);
+        if (c == 'T') parse_size("--tile", optarg, tile_w, tile_h);
+        if (c == 'F') parse_size("--frame", optarg, frame_w, frame_h);
+        if (c == 'c') columns = parse_count("--columns", optarg, 1, sheet_most);
     }
-    if (out.empty()) return usage();
-    if (every <= 0) return fail("--every takes a number of seconds above zero");
-    if (const std::string e = range_error(from, to); !e.empty()) return fail(e);
-    if (frame_w % tile_w || frame_h % tile_h) return fail("the frame size must be a whole multiple of the tile size");
-    if (columns_arg < 0 || columns_arg != std::floor(columns_arg)) return fail("--columns takes a whole number");
+    if (optind != argc - 1) usage_error("give one output file (see --help)");
+    const std::string out = argv[optind];
+    check_range(from, to);
+    if (frame_w % tile_w || frame_h % tile_h) usage_error("the frame size must be a whole multiple of the tile size");
     std::vector<double> times;
     for (long k = 0; from + k * every < to - 1e-9; ++k) times.push_back(from + k * every);
     const int n = static_cast<int>(times.size());
-    const int columns = columns_arg > 0 ? static_cast<int>(columns_arg) : static_cast<int>(std::ceil(std::sqrt(n)));
-    const int rows = (n + columns - 1) / columns;
-    const std::string cannot = prepare_output(out);
-    if (!cannot.empty()) return fail(cannot);
+    if (!columns) columns = static_cast<long>(std::ceil(std::sqrt(n)));
+    const long rows = (n + columns - 1) / columns;
+    const int s = std::max(1, tile_h / 45), strip = 7 * s;
+    const long cell_w = tile_w + gap, cell_h = tile_h + strip + gap;
+    if (columns * cell_w + gap > sheet_most || rows * cell_h + gap > sheet_most)
+        usage_error("the sheet would be " + std::to_string(columns * cell_w + gap) + "x" +
+                    std::to_string(rows * cell_h + gap) + ", past " + std::to_string(sheet_most) + " pixels a side");
 
     Offscreen o;
     std::string error;
+    if (!offscreen_start(o, &error)) {
+        std::fprintf(stderr, "contact_sheet: %s\n", error.c_str());
+        return 1;
+    }
+    check_size("--frame", frame_w, frame_h, o.size_limit);
+    Output file;
+    if (!output_open(file, out)) return 1;
     if (!offscreen_open(o, frame_w, frame_h, &error)) {
-        unlink(out.c_str());
+        output_discard(file);
         std::fprintf(stderr, "contact_sheet: %s\n", error.c_str());
         return 1;
     }
 
-    const int s = std::max(1, tile_h / 45), strip = 7 * s;
-    const int cell_w = tile_w + gap, cell_h = tile_h + strip + gap;
     Frame sheet;
-    sheet.width = columns * cell_w + gap;
-    sheet.height = rows * cell_h + gap;
+    sheet.width = static_cast<int>(columns * cell_w + gap);
+    sheet.height = static_cast<int>(rows * cell_h + gap);
     sheet.rgba.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, ground);
     // Pixel (x, y) counted from the top left, as the sheet is laid out.
     const auto pixel = [&](int x, int y) { return &sheet.rgba[(static_cast<size_t>(sheet.height - 1 - y) * sheet.width + x) * 4]; };
@@ -108,7 +111,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < n; ++i) {
         const float t = static_cast<float>(times[i]);
         const Frame f = offscreen_render(o, t, beat_pulse(t));
-        const int left = gap + i % columns * cell_w, top = gap + i / columns * cell_h;
+        const int left = static_cast<int>(gap + i % columns * cell_w), top = static_cast<int>(gap + i / columns * cell_h);
         for (int y = 0; y < tile_h; ++y)
             for (int x = 0; x < tile_w; ++x) {
                 int sum[3] = {0, 0, 0};
@@ -134,12 +137,9 @@ int main(int argc, char** argv) {
     }
     progress.clear();
     offscreen_close(o);
-    if (!write_png(out, sheet)) {
-        unlink(out.c_str());
-        std::fprintf(stderr, "contact_sheet: cannot write %s\n", out.c_str());
-        return 1;
-    }
-    std::fprintf(stderr, "contact_sheet: %s: %d frames in %d columns, %dx%d, in %s\n", out.c_str(), n, columns,
+    write_png(file, sheet);
+    if (!output_close(file)) return 1;
+    std::fprintf(stderr, "contact_sheet: %s: %d frames in %ld columns, %dx%d, in %s\n", out.c_str(), n, columns,
                  sheet.width, sheet.height, format_duration(progress.seconds()).c_str());
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@ struct FboApi {
     PFNGLRENDERBUFFERSTORAGEPROC glRenderbufferStorage;
     PFNGLFRAMEBUFFERRENDERBUFFERPROC glFramebufferRenderbuffer;
     PFNGLDELETERENDERBUFFERSPROC glDeleteRenderbuffers;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC glCheckFramebufferStatus;
 };
 FboApi fbo;
 
@@ -51,10 +53,7 @@ Rgb Frame::at(int x, int y) const {
     return {p[0], p[1], p[2]};
 }
 
-bool offscreen_open(Offscreen& o, int width, int height, std::string* error,
-                    const char* scene_fragment, const char* torus_vertex,
-                    const char* torus_fragment, const char* fullscreen_vertex, SceneBuild build,
-                    int stretches) {
+bool offscreen_start(Offscreen& o, std::string* error) {
     auto get_platform_display =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!get_platform_display) return fail(error, "EGL lacks eglGetPlatformDisplayEXT");
@@ -82,11 +81,24 @@ bool offscreen_open(Offscreen& o, int width, int height, std::string* error,
         !load(fbo.glGenRenderbuffers, "glGenRenderbuffers") || !load(fbo.glBindRenderbuffer, "glBindRenderbuffer") ||
         !load(fbo.glRenderbufferStorage, "glRenderbufferStorage") ||
         !load(fbo.glFramebufferRenderbuffer, "glFramebufferRenderbuffer") ||
-        !load(fbo.glDeleteRenderbuffers, "glDeleteRenderbuffers"))
+        !load(fbo.glDeleteRenderbuffers, "glDeleteRenderbuffers") ||
+        !load(fbo.glCheckFramebufferStatus, "glCheckFramebufferStatus"))
         return fail(error, "the GL driver lacks framebuffer objects");
+    GLint renderbuffer = 0, viewport[2] = {0, 0};
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    o.size_limit = std::min({renderbuffer, viewport[0], viewport[1]});
     fbo.glGenFramebuffers(1, &o.framebuffer);
     fbo.glBindFramebuffer(GL_FRAMEBUFFER, o.framebuffer);
-    offscreen_resize(o, width, height);
+    return true;
+}
+
+bool offscreen_open(Offscreen& o, int width, int height, std::string* error,
+                    const char* scene_fragment, const char* torus_vertex,
+                    const char* torus_fragment, const char* fullscreen_vertex, SceneBuild build,
+                    int stretches) {
+    if (!o.display && !offscreen_start(o, error)) return false;
+    if (!offscreen_resize(o, width, height, error)) return false;
 
     auto start = std::chrono::steady_clock::now();
     bool ok = init_show_gl(o.show, width, height, scene_fragment, torus_vertex, torus_fragment,
@@ -94,11 +106,16 @@ bool offscreen_open(Offscreen& o, int width, int height, std::string* error,
     glFinish();
     o.compile_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!ok) return fail(error, "a shader failed to compile");
+    if (const GLenum e = glGetError()) return fail(error, "GL error " + std::to_string(e) + " while building the programs");
     return true;
 }
 
-void offscreen_resize(Offscreen& o, int width, int height) {
+bool offscreen_resize(Offscreen& o, int width, int height, std::string* error) {
+    if (width < 1 || height < 1 || width > o.size_limit || height > o.size_limit)
+        return fail(error, std::to_string(width) + "x" + std::to_string(height) + " is past this GL driver's limit of " +
+                               std::to_string(o.size_limit));
     eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, o.context);
+    while (glGetError()) {}
     if (o.colour) fbo.glDeleteRenderbuffers(1, &o.colour);
     if (o.depth) fbo.glDeleteRenderbuffers(1, &o.depth);
     o.colour = new_renderbuffer(GL_RGBA8, width, height);
@@ -108,6 +125,10 @@ void offscreen_resize(Offscreen& o, int width, int height) {
     o.show.width = width;
     o.show.height = height;
     glViewport(0, 0, width, height);
+    if (fbo.glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE || glGetError())
+        return fail(error, "the GL driver cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
+                               " framebuffer");
+    return true;
 }
 
 static Frame read_frame(const Offscreen& o) {

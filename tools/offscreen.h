@@ -27,22 +27,29 @@ struct Offscreen {
     void* context = nullptr;
     unsigned framebuffer = 0, colour = 0, depth = 0;
     double compile_seconds = 0.0;   // compile + link of every program built at opening
+    int size_limit = 0;             // the largest width or height the driver draws
     // The relay's second context and each context's framebuffers: the
     // frame's, and a small one of the same formats for warming.
     void* second_context = nullptr;
     unsigned frame_fbo[2] = {0, 0}, warm_fbo[2] = {0, 0}, warm_colour = 0, warm_depth = 0;
 };
 
-// Creates the context and builds the programs for a width x height target.
-// Returns false with a message in error when the platform lacks something or
-// a shader fails to compile (the compiler's log is then on standard error).
-// The shader texts default to the show's own.
+// Creates the context and learns the driver's size limit, without building
+// anything: for a tool to check its sizes before any work. Returns false
+// with a message in error when the platform lacks something.
+bool offscreen_start(Offscreen& o, std::string* error);
+// Creates the context (unless started) and builds the programs for a width x
+// height target. Returns false with a message in error when the platform
+// lacks something, the driver cannot draw that size, or a shader fails to
+// compile (the compiler's log is then on standard error). The shader texts
+// default to the show's own.
 bool offscreen_open(Offscreen& o, int width, int height, std::string* error,
                     const char* scene_fragment = nullptr, const char* torus_vertex = nullptr,
                     const char* torus_fragment = nullptr, const char* fullscreen_vertex = nullptr,
                     SceneBuild build = SceneBuild::stretches, int stretches = stretch_count);
-// Changes the target size; the programs stay.
-void offscreen_resize(Offscreen& o, int width, int height);
+// Changes the target size; the programs stay. Returns false with a message
+// in error when the driver cannot make a complete framebuffer of that size.
+bool offscreen_resize(Offscreen& o, int width, int height, std::string* error = nullptr);
 // Draws the frame of show time t with beat pulse b and reads it back.
 Frame offscreen_render(Offscreen& o, float t, float b);
 void offscreen_close(Offscreen& o);
@@ -55,5 +62,9 @@ bool offscreen_relay_start(Offscreen& o, Relay& r);
 Frame offscreen_relay_render(Offscreen& o, Relay& r, float t, float b);
 void offscreen_relay_stop(Offscreen& o, Relay& r);
 
-// Writes an 8-bit RGB PNG, top row first as image viewers expect.
+struct Output;
+// Writes an 8-bit RGB PNG, top row first as image viewers expect, into an
+// open output file (tool_util.h); output_close tells whether it worked.
+void write_png(Output& out, const Frame& f);
+// The same into a file of that path, whole or not at all.
 bool write_png(const std::string& path, const Frame& f);

@@ -1,23 +1,23 @@
 // Writes the soundtrack as the audio thread would play it with no restart,
 // from song time A to B, to a 16-bit stereo 44100 Hz WAV file.
-//
-//   render_song [--from A] [--to B] OUT.wav        (default 0 to 338)
+#include "show.h"
 #include "song.h"
 #include "song_pcm.h"
+#include "tool_util.h"
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
 #include <vector>
 
 namespace {
 
-int usage() {
-    std::fprintf(stderr, "usage: render_song [--from A] [--to B] OUT.wav\n");
-    return 2;
-}
+const char usage[] =
+    "usage: render_song [--from A] [--to B] OUT.wav\n"
+    "Writes the soundtrack from song time A to B (default the whole show) as a\n"
+    "16-bit stereo 44100 Hz WAV file.\n";
+
+const option options[] = {{"from", required_argument, nullptr, 'f'}, {"to", required_argument, nullptr, 't'},
+                          {"help", no_argument, nullptr, 'h'}, {}};
 
 void put_u32(std::vector<unsigned char>& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(v >> (8 * i)));
@@ -50,30 +50,24 @@ std::vector<unsigned char> wav_header(uint32_t frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    double from = 0, to = 338;
-    std::string out_path;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--from") && i + 1 < argc) from = std::strtod(argv[++i], nullptr);
-        else if (!std::strcmp(argv[i], "--to") && i + 1 < argc) to = std::strtod(argv[++i], nullptr);
-        else if (argv[i][0] != '-' && out_path.empty()) out_path = argv[i];
-        else return usage();
+    double from = 0, to = quit_time;
+    for (int c; (c = next_option(argc, argv, options, usage)) != -1;) {
+        if (c == 'f') from = parse_time("--from", optarg);
+        if (c == 't') to = parse_time("--to", optarg);
     }
-    if (out_path.empty() || from < 0 || to <= from) return usage();
+    if (optind != argc - 1) usage_error("give one output file (see --help)");
+    check_range(from, to);
 
+    Output out;
+    if (!output_open(out, argv[optind])) return 1;
     const int64_t first = std::llround(from * sample_rate), last = std::llround(to * sample_rate);
-    std::FILE* f = std::fopen(out_path.c_str(), "wb");
-    if (!f) {
-        std::perror(out_path.c_str());
-        return 1;
-    }
     const std::vector<unsigned char> header = wav_header(static_cast<uint32_t>(last - first));
-    std::fwrite(header.data(), 1, header.size(), f);
-
+    output_write(out, header.data(), header.size());
     std::vector<unsigned char> bytes;
-    const bool written = stream_song(first, last, [&](int64_t, const int16_t* samples, int frames) {
+    stream_song(first, last, [&](int64_t, const int16_t* samples, int frames) {
         bytes.clear();
         append_s16le(bytes, samples, 2 * static_cast<size_t>(frames));
-        return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        return output_write(out, bytes.data(), bytes.size());
     });
-    return std::fclose(f) == 0 && written ? 0 : 1;
+    return output_close(out) ? 0 : 1;
 }

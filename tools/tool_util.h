@@ -1,20 +1,65 @@
-// What the capture tools share: strict argument parsing, output paths made
-// ready before any work, and a progress line.
+// What the tools share: strict argument parsing that refuses a bad argument
+// in one line with status 2 before any work, output files written whole or
+// not at all, and a progress line. Messages start with the tool's name.
 #pragma once
+#include <getopt.h>
+
 #include <chrono>
 #include <string>
+#include <vector>
 
-// "WxH" with both numbers above zero.
-bool parse_size(const char* text, int& width, int& height);
-// A whole number or a decimal, nothing after it.
-bool parse_number(const char* text, double& value);
-// --from and --to as a range of show time: empty, or what is wrong.
-std::string range_error(double from, double to);
+// --- Arguments -------------------------------------------------------------
 
-// Creates the folders above path and checks that path can be written (it
-// is created empty, so the caller overwrites or removes it). Returns an
-// empty string, or why not.
-std::string prepare_output(const std::string& path);
+// Prints "tool: why" on standard error and exits with status 2.
+[[noreturn]] void usage_error(const std::string& why);
+
+// getopt_long over options; --help (which options must hold, with val 'h')
+// prints usage on standard output and exits 0; an unknown option or a
+// missing value is a usage error. Returns the option's val, -1 at the end.
+int next_option(int argc, char** argv, const option* options, const char* usage);
+
+// The whole text as a finite decimal number from low to high.
+double parse_number(const char* option, const char* text, double low, double high);
+// The whole text as a whole decimal number from low to high.
+long parse_count(const char* option, const char* text, long low, long high);
+// A show time, 0 to the end of the show.
+double parse_time(const char* option, const char* text);
+// "WxH", both from 1 to size_most; the GL limit is checked once it is known
+// (check_size).
+void parse_size(const char* option, const char* text, int& width, int& height);
+void check_size(const char* option, int width, int height, int limit);
+inline constexpr int size_most = 65536;
+// --from and --to as a range of show time.
+void check_range(double from, double to);
+
+// --- Output files ----------------------------------------------------------
+
+// An output file written whole or not at all: the bytes go to PATH.part
+// beside it, and output_close renames that over PATH only when every write
+// and the close succeeded. On any failure, and on SIGINT, SIGTERM or SIGHUP
+// while it is open, the temporary file is removed. One is open at a time.
+struct Output {
+    std::string path, part;
+    int fd = -1;
+    int error = 0;   // the first failure's errno
+};
+
+// Opens the temporary file (created with the given mode, less the umask).
+// On failure prints "tool: cannot write PATH: reason" and returns false.
+bool output_open(Output& o, const std::string& path, unsigned mode = 0666);
+// Writes all n bytes, or records why not (later writes then do nothing).
+bool output_write(Output& o, const void* data, size_t n);
+// Closes, and renames over the destination when whole; otherwise removes
+// the temporary and prints "tool: cannot write PATH: reason". Returns
+// whether the file is written.
+bool output_close(Output& o);
+// Closes and removes the temporary, silently.
+void output_discard(Output& o);
+
+// Reads a whole file; on failure prints "tool: cannot read PATH: reason".
+bool read_file(const char* path, std::vector<unsigned char>& bytes);
+
+// --- Progress --------------------------------------------------------------
 
 // "2h05m", "3m20s", "42s".
 std::string format_duration(double seconds);
