@@ -1,9 +1,10 @@
 // The capture tools run as a user runs them: a one-second video read back
 // through ffprobe and ffmpeg against the offscreen frames and the song
-// renderer, Ctrl-C in the middle, a contact sheet against its frames, the
-// arguments refused before any work, and render_frame's PNGs.
+// renderer, Ctrl-C in the middle, a contact sheet against its frames, and
+// render_frame's PNGs.
 #include "font_model.h"
 #include "frames.h"
+#include "tool_run.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -19,61 +20,21 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using namespace tool_run;
 
 namespace {
 
 const int W = 320, H = 180;
 
-// The build's tools sit beside the tests' folder.
-std::string tool(const char* name) {
-    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / name).string();
-}
-
-// A fresh folder for one test, all of them removed at the end.
-const fs::path scratch_root = fs::temp_directory_path() / ("test_capture_" + std::to_string(getpid()));
-const struct Sweep {
-    ~Sweep() { fs::remove_all(scratch_root); }
-} sweep;
-
-fs::path scratch(const char* name) {
-    fs::path p = scratch_root / name;
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p;
-}
-
-struct Result {
-    int status;
-    std::string output;
-};
-
-// Runs a shell command line, standard error with standard output.
-Result run(const std::string& command) {
-    Result r{-1, ""};
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) r.output.append(buffer, n);
-    const int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string quoted(const fs::path& p) {
-    std::string q = "'";
-    q += p.string();
-    return q += "'";
-}
-
 // Bytes an ffmpeg command line writes to its standard output.
 std::vector<uint8_t> decoded(const std::string& ffmpeg_args) {
     const Result r = run("ffmpeg -v error " + ffmpeg_args + " - 2>/dev/null");
-    return {r.output.begin(), r.output.end()};
+    return {r.out.begin(), r.out.end()};
 }
 
 // A stream's field as ffprobe prints it: "video 10 1.000000".
 std::string probe(const fs::path& file) {
-    return run("ffprobe -v error -show_entries stream=codec_type,nb_frames,duration -of csv=p=0 " + quoted(file))
-        .output;
+    return run("ffprobe -v error -show_entries stream=codec_type,nb_frames,duration -of csv=p=0 " + quoted(file)).out;
 }
 
 // PSNR of a decoded top-first RGB picture against a rendered frame.
@@ -102,7 +63,7 @@ TEST(Capture, OneSecondOfVideoAndSong) {
     // The torus backdrop with the host's torus and the beat pulse on it.
     const fs::path dir = scratch("second");
     const Result r = run(tool("capture") + " --size 320x180 --fps 10 --from 11.5 --to 12.5 " + quoted(dir / "a.mp4"));
-    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_FALSE(fs::exists(dir / "a.mp4.part"));
     double video = 0, audio_seconds = 0;
     int count = 0;
@@ -176,43 +137,15 @@ TEST(Capture, CtrlCLeavesAPlayableFileOrNone) {
     }
 }
 
-TEST(Capture, BadArgumentsAreRefusedBeforeAnyWork) {
-    const fs::path dir = scratch("arguments");
-    std::ofstream(dir / "file") << "not a folder";
-    const std::string ok = " --size 320x180 --fps 10 --from 0 --to 1 ";
-    const std::string out = quoted(dir / "a.mp4");
-    struct Case {
-        std::string command, message;
-    } cases[] = {
-        {tool("capture") + " --size 0x180 " + out, "capture: the size must be WxH above zero, not 0x180"},
-        {tool("capture") + " --size 321x180 " + out, "capture: H.264 needs an even width and height, not 321x180"},
-        {tool("capture") + " --from -1 " + out, "capture: the range must lie within 0 to 338 s, --from before --to"},
-        {tool("capture") + " --to 339 " + out, "capture: the range must lie within 0 to 338 s, --from before --to"},
-        {tool("capture") + " --from 5 --to 5 " + out, "capture: the range must lie within 0 to 338 s, --from before --to"},
-        {tool("capture") + " --fps 0 " + out, "capture: --fps takes a whole number from 1 to 240"},
-        {tool("capture") + ok + quoted(dir / "a.avi"), "capture: the output must end in .mp4, .mkv or .mov, not "},
-        {tool("capture") + ok + quoted(dir / "file" / "a.mp4"), "capture: cannot create " + (dir / "file").string()},
-        {"PATH=" + dir.string() + " " + tool("capture") + ok + out, "capture: cannot run ffmpeg: No such file or directory"},
-        {tool("contact_sheet") + " --tile 100x90 " + out, "contact_sheet: the frame size must be a whole multiple of the tile size"},
-    };
-    for (const Case& c : cases) {
-        const Result r = run(c.command);
-        EXPECT_EQ(r.status, 2) << c.command;
-        EXPECT_EQ(r.output.rfind(c.message, 0), 0u) << r.output;
-        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
-        EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1) << c.command;   // nothing beside "file"
-    }
-}
-
 TEST(ContactSheet, GridOfScaledFramesWithTheirTimes) {
     const fs::path dir = scratch("sheet"), out = dir / "s.png";
     const Result r = run(tool("contact_sheet") + " --from 20 --to 26 --every 2 --frame 320x180 --tile 80x45 --columns 2 " +
                       quoted(out));
-    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_EQ(r.status, 0) << r.err;
     // Three tiles in two columns: cells of 80x45 and a 7-pixel label strip,
     // 2 pixels apart and from the edges.
     const int sw = 2 * 82 + 2, sh = 2 * 54 + 2;
-    EXPECT_EQ(run("ffprobe -v error -show_entries stream=width,height -of csv=p=0 " + quoted(out)).output,
+    EXPECT_EQ(run("ffprobe -v error -show_entries stream=width,height -of csv=p=0 " + quoted(out)).out,
               std::to_string(sw) + "," + std::to_string(sh) + "\n");
     const std::vector<uint8_t> sheet = decoded("-i " + quoted(out) + " -f rawvideo -pix_fmt rgb24");
     ASSERT_EQ(sheet.size(), static_cast<size_t>(sw * sh * 3));
@@ -249,7 +182,7 @@ TEST(RenderFrame, CompressedPngsIntoAFolderItCreates) {
     const fs::path dir = scratch("png") / "new" / "folder";
     fs::remove_all(dir.parent_path());
     const Result r = run(tool("render_frame") + " --size 320x180 --out " + quoted(dir) + " 65");
-    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_EQ(r.status, 0) << r.err;
     const fs::path png = dir / "frame_065.000.png";
     ASSERT_TRUE(fs::exists(png));
     EXPECT_LT(fs::file_size(png), 320u * 180 * 3 / 4);   // the prompt compresses well below its raw size

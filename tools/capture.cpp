@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,14 +88,15 @@ bool make_pipe(int ends[2]) {
     return ends[0] >= 0 && ends[1] >= 0;
 }
 
-// Starts args[0] from PATH with the given descriptors as its 0, 1 and 3
-// (-1: inherited, or none for 3) and standard error silenced when asked;
-// in its own process group, so that Ctrl-C at the terminal reaches only us.
-pid_t spawn(const std::vector<std::string>& args, int in, int out, int fourth, bool quiet, int& error) {
+// Starts args[0] from PATH with the given descriptors as its 0, 1, 2 and 3
+// (-1: inherited, or none for 3; standard error silenced when quiet) in its
+// own process group, so that Ctrl-C at the terminal reaches only us.
+pid_t spawn(const std::vector<std::string>& args, int in, int out, int err, int fourth, bool quiet, int& error) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (in >= 0) posix_spawn_file_actions_adddup2(&actions, in, 0);
     if (out >= 0) posix_spawn_file_actions_adddup2(&actions, out, 1);
+    if (err >= 0) posix_spawn_file_actions_adddup2(&actions, err, 2);
     if (fourth >= 0) posix_spawn_file_actions_adddup2(&actions, fourth, 3);
     if (quiet) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawnattr_t attributes;
@@ -122,7 +124,7 @@ std::string check_ffmpeg() {
     int out[2];
     if (!make_pipe(out)) return "cannot make a pipe";
     int error = 0;
-    pid_t pid = spawn({"ffmpeg", "-hide_banner", "-encoders"}, -1, out[1], -1, true, error);
+    pid_t pid = spawn({"ffmpeg", "-hide_banner", "-encoders"}, -1, out[1], -1, -1, true, error);
     close(out[1]);
     std::string listing;
     char buffer[4096];
@@ -266,8 +268,11 @@ int main(int argc, char** argv) {
         output_discard(file);
         return fail("cannot make a pipe");
     }
+    // ffmpeg exits with 0 even when it could not write the end of its file
+    // (a full disk): any report at its "error" level fails the capture.
+    const int report = memfd_create("ffmpeg errors", MFD_CLOEXEC);
     int spawn_error = 0;
-    const pid_t encoder = spawn(args, video[0], -1, audio[0], false, spawn_error);
+    const pid_t encoder = spawn(args, video[0], -1, report, audio[0], false, spawn_error);
     encoder_pid = encoder;
     close(video[0]);
     close(audio[0]);
@@ -315,9 +320,14 @@ int main(int argc, char** argv) {
     offscreen_close(o);
 
     const int code = wait_exit(encoder);
-    if (code != 0 || broken) {
+    std::string errors(4096, 0);
+    const ssize_t reported = report < 0 ? 0 : pread(report, errors.data(), errors.size(), 0);
+    errors.resize(reported > 0 ? static_cast<size_t>(reported) : 0);
+    if (code != 0 || broken || !errors.empty()) {
         output_discard(file);
-        std::fprintf(stderr, "capture: ffmpeg failed (exit status %d); no file written\n", code);
+        std::fputs(errors.c_str(), stderr);
+        if (code) std::fprintf(stderr, "capture: ffmpeg failed (exit status %d); no file written\n", code);
+        else std::fprintf(stderr, "capture: ffmpeg reported an error; no file written\n");
         return 1;
     }
     if (!output_close(file)) return 1;
