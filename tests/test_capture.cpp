@@ -98,10 +98,11 @@ TEST(Capture, OneSecondOfVideoAndSong) {
 }
 
 TEST(Capture, CtrlCLeavesAPlayableFileOrNone) {
+    // One Ctrl-C completes the file, a second or SIGTERM abandons it.
     struct Case {
-        int interrupts;
+        int signal, count, status;
         bool file;
-    } cases[] = {{1, true}, {2, false}};
+    } cases[] = {{SIGINT, 1, 130, true}, {SIGINT, 2, 130, false}, {SIGTERM, 1, 143, false}};
     for (const Case& c : cases) {
         const fs::path dir = scratch("interrupt"), out = dir / "a.mp4";
         const pid_t pid = fork();
@@ -115,15 +116,15 @@ TEST(Capture, CtrlCLeavesAPlayableFileOrNone) {
         for (int i = 0; i < 200 && !fs::exists(dir / "a.mp4.part"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::this_thread::sleep_for(std::chrono::seconds(4));
-        for (int i = 0; i < c.interrupts; ++i) {
-            kill(pid, SIGINT);
+        for (int i = 0; i < c.count; ++i) {
+            kill(pid, c.signal);
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         int status = 0;
         waitpid(pid, &status, 0);
-        EXPECT_EQ(WEXITSTATUS(status), 130);
+        EXPECT_EQ(WEXITSTATUS(status), c.status);
         EXPECT_FALSE(fs::exists(dir / "a.mp4.part"));
-        ASSERT_EQ(fs::exists(out), c.file) << c.interrupts << " interrupts";
+        ASSERT_EQ(fs::exists(out), c.file) << c.count << " of signal " << c.signal;
         if (!c.file) continue;
         // Both streams, as long as each other, shorter than asked.
         double video = 0, audio = 0;

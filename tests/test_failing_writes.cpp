@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <random>
 #include <string>
 
@@ -88,4 +91,24 @@ TEST(FailingWrites, NonZeroWithTheReasonAndNoFileThatLooksWhole) {
     EXPECT_EQ(r.err, "elf_trim: cannot write elf: File too large\n");
     EXPECT_EQ(file_text(dir / "elf"), elf);
     EXPECT_FALSE(fs::exists(dir / "elf.part"));
+}
+
+TEST(FailingWrites, AnInterruptLeavesTheEarlierFile) {
+    const fs::path dir = scratch("interrupted"), out = dir / "c.png", part = dir / "c.png.part";
+    std::ofstream(out) << "old";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const std::string sheet = tool("contact_sheet"), path = out.string();
+        execl(sheet.c_str(), sheet.c_str(), "--frame", "64x36", "--tile", "64x36", "--every", "0.05", path.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    for (int i = 0; i < 200 && !fs::exists(part); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(fs::exists(part));
+    kill(pid, SIGINT);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
+    EXPECT_EQ(file_text(out), "old");
+    EXPECT_FALSE(fs::exists(part));
 }
