@@ -10,14 +10,11 @@ extern std::atomic<float> audio_clock;
 // restart and jump, read by the audio thread at every sample.
 extern std::atomic<float> audio_time_offset;
 
-// Thread priorities. The audio thread asks for real-time round-robin
-// scheduling just below the sound server's own (PulseAudio's is 5), else for
-// the nice value sound servers use; only a privileged user, or one whose
-// limits allow it, gets either. Every other thread of the show (the frame
-// loop, the relay, the GL driver's workers) lowers its nice value by
+// Thread weights as nice values. The audio thread asks for the weight sound
+// servers use, which only a privileged user gets; every other thread of the
+// show (the frame loop, the relay, the GL driver's workers) lowers itself by
 // frame_loop_nice_step, which anyone may, so that the audio thread and the
 // sound server come first on a busy machine either way.
-inline constexpr int audio_rt_priority = 4;
 inline constexpr int audio_niceness = -11;
 inline constexpr int frame_loop_nice_step = 5;
 

@@ -56,14 +56,10 @@ void* audio_thread(void*) {
     // The device holds only 40 ms: with the renderer keeping both cores
     // busy, a thread of ordinary weight is now and then woken too late and
     // the device runs dry. Raise this thread (and the sound server client's
-    // threads it creates while opening the device, which inherit it) as far
-    // as allowed; where nothing is, it keeps the default, still above the
-    // rest of the show. Real-time is safe here: the loop blocks in its
-    // writes or sleeps, and renders a block in a few per cent of its time.
+    // threads it creates while opening the device) to the weight sound
+    // servers use; where that is not permitted it keeps the default, still
+    // above the rest of the show.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), audio_niceness);
-    sched_param rt{};
-    rt.sched_priority = audio_rt_priority;
-    pthread_setschedparam(pthread_self(), SCHED_RR, &rt);
     snd_lib_error_set_handler(quiet);
     start_gate.lock();
     // Without a device at the start the show runs silent on the wall clock.
