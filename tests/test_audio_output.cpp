@@ -176,13 +176,13 @@ TEST(AudioOutput, UnderrunLosesOneBlockAndPlaysOn) {
 }
 
 // Failed writes in a row from 2 s on, each recovered or not, and whether
-// the device counts as lost: only when recovery fails or the failures last
-// longer than lost_after_ns. Either way the show plays on to the end (a
+// the device counts as lost: only when recovery fails or lost_after_failures
+// writes in a row fail, about a quarter of a second. Either way the show plays on to the end (a
 // lost device is reopened a block later), and show time neither jumps nor
 // races ahead of the steady clock.
 TEST(AudioOutput, FailedWritesInARowAreLostBlocksUntilRecoveryFailsOrTheyOutlastTheLimit) {
     constexpr int64_t ms = s / 1000;
-    const int within_limit = static_cast<int>(lost_after_ns / block_ns);   // failures a block apart
+    const int64_t quarter = s / 4;
     struct Sequence {
         const char* name;
         int underruns;
@@ -193,6 +193,7 @@ TEST(AudioOutput, FailedWritesInARowAreLostBlocksUntilRecoveryFailsOrTheyOutlast
         bool lost;
         int64_t lost_after;   // from the first failure, within two blocks
     };
+    const int within_limit = lost_after_failures - 1;
     const Sequence sequences[] = {
         {"two underruns in a row", 2, block_ns, -EPIPE, false, INT64_MAX, INT64_MAX, false, 0},
         {"three underruns in a row", 3, block_ns, -EPIPE, false, INT64_MAX, INT64_MAX, false, 0},
@@ -200,9 +201,10 @@ TEST(AudioOutput, FailedWritesInARowAreLostBlocksUntilRecoveryFailsOrTheyOutlast
         {"a suspended device, resumed", 1, 40 * ms, -ESTRPIPE, false, INT64_MAX, INT64_MAX, false, 0},
         {"a recovery that fails", 1, 0, -EPIPE, true, INT64_MAX, INT64_MAX, true, 0},
         {"an error that says the device is gone", 1, 0, -ENODEV, false, INT64_MAX, INT64_MAX, true, 0},
+        {"underruns after long stalls", 5, 400 * ms, -EPIPE, false, INT64_MAX, INT64_MAX, false, 0},
         {"underruns for longer than the limit", 3 * within_limit, block_ns, -EPIPE, false, INT64_MAX, INT64_MAX, true,
-         lost_after_ns},
-        {"writes that fail at once", 1000000, 0, -EPIPE, false, INT64_MAX, INT64_MAX, true, lost_after_ns},
+         quarter},
+        {"writes that fail at once", 1000000, 0, -EPIPE, false, INT64_MAX, INT64_MAX, true, quarter},
         {"the server gone and back", 0, 0, -EPIPE, false, 2 * s, 3 * s + s / 2, true, 0},
     };
     for (const Sequence& q : sequences) {
@@ -221,7 +223,7 @@ TEST(AudioOutput, FailedWritesInARowAreLostBlocksUntilRecoveryFailsOrTheyOutlast
             EXPECT_EQ(r.device.closes, 1);
             EXPECT_GE(r.device.opens, 1);
             const int64_t after = r.device.closed_at - r.device.first_failure_at;
-            EXPECT_GE(after, q.lost_after);
+            EXPECT_GE(after, q.lost_after - 2 * block_ns);
             EXPECT_LE(after, q.lost_after + 2 * block_ns);
         } else {
             // Every failure a lost block, and no reopen.
@@ -229,9 +231,10 @@ TEST(AudioOutput, FailedWritesInARowAreLostBlocksUntilRecoveryFailsOrTheyOutlast
             EXPECT_EQ(r.device.closes, 0);
             EXPECT_EQ(r.device.opens, 0);
         }
-        // Playing again at the end.
+        // Playing again at the end. Show time waited for the stalls.
+        const double behind = q.lost ? 0 : q.underruns * static_cast<double>(std::max(q.late_ns - block_ns, int64_t{0})) / s;
         EXPECT_GE(r.device.last_success_at, 6 * s - 2 * block_ns);
-        EXPECT_LT(r.device.max_lead - r.device.min_lead, 3 * block_seconds);
-        EXPECT_NEAR(r.clock.load(), 6.0, 3 * block_seconds);
+        EXPECT_LT(r.device.max_lead - r.device.min_lead, behind + 3 * block_seconds);
+        EXPECT_NEAR(r.clock.load(), 6.0 - behind, 3 * block_seconds);
     }
 }
