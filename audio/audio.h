@@ -10,7 +10,19 @@ extern std::atomic<float> audio_clock;
 // restart and jump, read by the audio thread at every sample.
 extern std::atomic<float> audio_time_offset;
 
-// Starts the detached audio thread ("audio"); without a usable device at the
-// start it ends quietly and the show runs silent on the wall clock. A device
-// lost later is opened anew about once a second (see output.h).
+// Thread weights as nice values. The audio thread asks for the weight sound
+// servers use, which only a privileged user gets; every other thread of the
+// show (the frame loop, the relay, the GL driver's workers) lowers itself by
+// frame_loop_nice_step, which anyone may, so that the audio thread and the
+// sound server come first on a busy machine either way.
+inline constexpr int audio_niceness = -11;
+inline constexpr int frame_loop_nice_step = 5;
+
+// Creates the detached audio thread ("audio"), which raises itself where
+// allowed and waits for start_audio_thread(). Called before the calling
+// thread lowers its weight, which the threads it creates later inherit.
+void create_audio_thread();
+// Lets the audio thread open the device and play. Without a usable device
+// at the start it ends quietly and the show runs silent on the wall clock.
+// A device lost later is opened anew about once a second (see output.h).
 void start_audio_thread();

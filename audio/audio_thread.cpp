@@ -2,6 +2,7 @@
 #include "output.h"
 
 #include <alsa/asoundlib.h>
+#include <mutex>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -46,15 +47,21 @@ struct AlsaDevice {
     static bool running() { return true; }
 };
 
+// Held by the main thread from the audio thread's creation until it may
+// play; the audio thread then takes it for good.
+std::mutex start_gate;
+
 void* audio_thread(void*) {
     pthread_setname_np(pthread_self(), "audio");
     // The device holds only 40 ms: with the renderer keeping both cores
     // busy, a thread of ordinary weight is now and then woken too late and
     // the device runs dry. Raise this thread (and the sound server client's
     // threads it creates while opening the device) to the weight sound
-    // servers use; where that is not permitted it keeps the default.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), -11);
+    // servers use; where that is not permitted it keeps the default, still
+    // above the rest of the show.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), audio_niceness);
     snd_lib_error_set_handler(quiet);
+    start_gate.lock();
     // Without a device at the start the show runs silent on the wall clock.
     AlsaDevice device;
     if (device.open()) play_song(device, pcm_block, audio_clock, audio_time_offset);
@@ -63,8 +70,11 @@ void* audio_thread(void*) {
 
 }  // namespace
 
-void start_audio_thread() {
+void create_audio_thread() {
+    start_gate.lock();
     pthread_t thread;
     pthread_create(&thread, nullptr, audio_thread, nullptr);
     pthread_detach(thread);
 }
+
+void start_audio_thread() { start_gate.unlock(); }

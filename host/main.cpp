@@ -76,6 +76,11 @@ static float wall_seconds(const timeval& start) {
 }
 
 int main(int argc, char** argv) {
+    // The audio thread first, at the default weight; then this thread
+    // lowers its own, and the GL driver's threads and the relay that it
+    // creates inherit that: the audio thread comes first without privileges.
+    create_audio_thread();
+    nice(frame_loop_nice_step);
     XInitThreads();   // the warming thread binds its context too
     XSetIOErrorHandler(display_lost);
     Display* dpy = XOpenDisplay(nullptr);

@@ -1,21 +1,30 @@
 // Compares a recording of the show's sound with the song renderer's output
 // for a span of song time: finds where the span lies in the recording by
 // cross-correlation, then follows the alignment in short windows so that
-// every gap or lost block shows up as a jump of the lag.
+// every gap or lost block shows up as a jump of the lag, and finds the
+// holes a listener hears: runs of digital silence of 3 ms or more where the
+// song has sound.
 //
-//   audio_match RECORDING.wav REFERENCE.wav
+//   audio_match [--from S] [--within S] RECORDING.wav REFERENCE.wav
+//
+// --from: the song time where the reference begins, for the times printed
+// (default 0); --within: the reference begins within this many seconds of
+// the recording's start (default anywhere; a long recording is searched
+// faster). A recording that ends early is compared as far as it goes.
 //
 // Prints one line of key=value figures: offset (s into the recording where
-// the reference begins), corr (normalised correlation at that offset over
-// the whole span), maxdiff and exact (16-bit steps apart, share of samples
-// equal), jumps (lag changes between windows) and worst (lowest window
-// correlation). Then one line per jump.
+// the reference begins), span (s compared), corr (normalised correlation at
+// that offset over the span), maxdiff and exact (16-bit steps apart, share
+// of samples equal), jumps (lag changes between windows), silences (holes
+// of digital silence) and worst (lowest window correlation where the song
+// has sound). Then one line per jump and per silence, at song time.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <getopt.h>
 #include <utility>
 #include <iterator>
 #include <string>
@@ -104,20 +113,33 @@ long best_lag(const std::vector<float>& rec, const std::vector<float>& rec8, con
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: audio_match RECORDING.wav REFERENCE.wav\n");
-        return 2;
+    const char* usage = "usage: audio_match [--from S] [--within S] RECORDING.wav REFERENCE.wav\n";
+    double from_s = 0, within_s = 1e9;
+    static const option options[] = {{"from", required_argument, nullptr, 'f'},
+                                     {"within", required_argument, nullptr, 'w'},
+                                     {"help", no_argument, nullptr, 'h'},
+                                     {nullptr, 0, nullptr, 0}};
+    for (int c; (c = getopt_long(argc, argv, "", options, nullptr)) != -1;) {
+        char* end = nullptr;
+        if (c == 'h') return std::printf("%s", usage), 0;
+        if (c != 'f' && c != 'w') return std::fprintf(stderr, "%s", usage), 2;
+        const double v = std::strtod(optarg, &end);
+        if (*end || !(v >= 0)) return std::fprintf(stderr, "audio_match: not a time: %s\n%s", optarg, usage), 2;
+        (c == 'f' ? from_s : within_s) = v;
     }
-    const std::vector<float> rec = read_wav(argv[1]), ref = read_wav(argv[2]);
-    if (rec.size() < ref.size() || ref.size() < 44100) {
+    if (argc - optind != 2) return std::fprintf(stderr, "%s", usage), 2;
+    const std::vector<float> rec = read_wav(argv[optind]), ref = read_wav(argv[optind + 1]);
+    const long rate = 44100;
+    if (rec.size() < static_cast<size_t>(rate) || ref.size() < static_cast<size_t>(rate)) {
         std::fprintf(stderr, "audio_match: unreadable or too short (%zu and %zu frames)\n", rec.size(), ref.size());
         return 2;
     }
-    const long n = static_cast<long>(ref.size());
     const std::vector<float> rec8 = decimate(rec, 8), ref8 = decimate(ref, 8);
     // Where the span begins, from its first second; the windows below follow
     // any gap after that.
-    const long lag = best_lag(rec, rec8, ref, ref8, 0, 44100, 0, static_cast<long>(rec.size()) - n);
+    const long last = static_cast<long>(std::min<double>(within_s * rate, static_cast<double>(rec.size() - rate)));
+    const long lag = best_lag(rec, rec8, ref, ref8, 0, rate, 0, last);
+    const long n = std::min(static_cast<long>(ref.size()), static_cast<long>(rec.size()) - lag);
     const double corr = correlation(rec, lag, ref.data(), n);
     long equal = 0;
     double maxdiff = 0;
@@ -129,13 +151,15 @@ int main(int argc, char** argv) {
 
     // Windows of 0.1 s: each keeps the alignment of the one before while it
     // still fits, else is aligned afresh within 1 s of it. (Searching every
-    // window would let the pads' steady tones fit at wrong lags.)
-    const long window = 4410, reach = 44100;
-    struct Jump { double at, by; };
+    // window would let the pads' steady tones fit at wrong lags.) Windows
+    // where the song is silent say nothing about the alignment.
+    const long window = 4410, reach = rate;
+    struct Jump { double at, by; long rec_at, lag; };
     std::vector<Jump> jumps;
     double worst = 1;
     long current = lag;   // where the reference begins by the current alignment
     for (long from = 0; from + window <= n; from += window) {
+        if (std::all_of(ref.begin() + from, ref.begin() + from + window, [](float v) { return v == 0; })) continue;
         double c = current + from + window <= static_cast<long>(rec.size())
                        ? correlation(rec, current + from, ref.data() + from, window)
                        : 0;
@@ -144,17 +168,42 @@ int main(int argc, char** argv) {
             if (at < 0) continue;
             const double found = correlation(rec, at, ref.data() + from, window);
             // A window across the gap itself fits nowhere well: the next one
-            // shows where the sound went on.
-            if (found > std::max(c, 0.99) && at - from != current) {
-                jumps.push_back({from / 44100.0, (at - from - current) / 44.1});
+            // shows where the sound went on. The recording holds the very
+            // samples, so only a near-exact fit counts: under the pads
+            // alone, wrong lags fit to 0.99.
+            if (found > std::max(c, 0.999) && at - from != current) {
+                jumps.push_back({from_s + static_cast<double>(from) / rate, (at - from - current) / 44.1, at, at - from});
                 current = at - from;
                 c = found;
             }
         }
         worst = std::min(worst, c);
     }
-    std::printf("offset=%.4f corr=%.5f maxdiff=%.0f exact=%.4f jumps=%zu worst=%.4f\n", lag / 44100.0, corr, maxdiff,
-                static_cast<double>(equal) / n, jumps.size(), worst);
-    for (const Jump& j : jumps) std::printf("jump at %.2f s of the span: lag moves by %+.1f ms\n", j.at, j.by);
+
+    // Runs of exact zeros of 3 ms or more in the recording, from the span's
+    // start to its end by the alignment in effect there, that the song fills
+    // with at least 3 ms of sound.
+    const long shortest = 3 * rate / 1000;
+    struct Silence { double at, ms; };
+    std::vector<Silence> silences;
+    size_t next_jump = 0;
+    long shift = lag;   // recording position minus song position
+    for (long i = lag; i < static_cast<long>(rec.size()) && i - shift < n;) {
+        while (next_jump < jumps.size() && jumps[next_jump].rec_at <= i) shift = jumps[next_jump++].lag;
+        long j = i;
+        while (j < static_cast<long>(rec.size()) && rec[j] == 0) ++j;
+        if (j - i >= shortest) {
+            const long a = std::max(0L, i - shift), b = std::min(n, j - shift);
+            if (std::count_if(ref.begin() + std::min(a, b), ref.begin() + b, [](float v) { return v != 0; }) >= shortest)
+                silences.push_back({from_s + static_cast<double>(a) / rate, (j - i) * 1000.0 / rate});
+        }
+        i = j + 1;
+    }
+
+    std::printf("offset=%.4f span=%.2f corr=%.5f maxdiff=%.0f exact=%.4f jumps=%zu silences=%zu worst=%.4f\n",
+                static_cast<double>(lag) / rate, static_cast<double>(n) / rate, corr, maxdiff,
+                static_cast<double>(equal) / n, jumps.size(), silences.size(), worst);
+    for (const Jump& j : jumps) std::printf("jump at %.2f s: lag moves by %+.1f ms\n", j.at, j.by);
+    for (const Silence& h : silences) std::printf("silence at %.2f s: %.1f ms\n", h.at, h.ms);
     return 0;
 }

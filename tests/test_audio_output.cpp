@@ -16,15 +16,21 @@ constexpr int64_t s = ns_per_second;
 // A sound server that goes away at dies_at and is back from returns_at. A
 // device opened before it went away stays dead. Writes block for a block's
 // duration (the device plays in real time), or for stall_ns once at
-// stall_at; one write at underrun_at fails and recovers.
+// stall_at. From underrun_at on, the next `underruns` writes fail with
+// `error`, each after late_ns (the thread was woken that late); recovery
+// behaves as ALSA's does: an underrun, suspend or interruption is
+// recovered (unless recovery_fails), any other error is returned.
 struct ScriptedDevice {
     int64_t t = 0, end = 0;
     int64_t dies_at = INT64_MAX, returns_at = INT64_MAX;
     int64_t stall_at = INT64_MAX, stall_ns = 0;
-    int64_t underrun_at = INT64_MAX;
-    bool recovery_lies = false;   // recovery reports success, the device still fails
+    int64_t underrun_at = INT64_MAX, late_ns = 0;
+    int underruns = 1;
+    long error = -EPIPE;
+    bool recovery_fails = false;
     bool handle_alive = true;
     int writes = 0, failed_writes = 0, opens = 0, closes = 0, sleeps = 0, steps = 0;
+    int64_t first_failure_at = -1, closed_at = -1, last_success_at = -1;
     int64_t rejoined_at = -1;
     float clock_at_rejoin = 0.0f;
     std::atomic<float>* clock = nullptr;
@@ -37,15 +43,21 @@ struct ScriptedDevice {
         double lead = clock->load() - static_cast<double>(t) / s;
         min_lead = std::min(min_lead, lead), max_lead = std::max(max_lead, lead);
     }
+    long fail(long code) {
+        ++failed_writes;
+        if (first_failure_at < 0) first_failure_at = t;
+        return code;
+    }
     long write(const int16_t*) {
         note();
         ++writes;
         if (rejoined_at >= 0 && clock_at_rejoin == 0.0f) clock_at_rejoin = clock->load();
         if (!server_up()) handle_alive = false;
-        if (!handle_alive) return ++failed_writes, -EIO;
-        if (t >= underrun_at) {
-            if (!recovery_lies) underrun_at = INT64_MAX;
-            return ++failed_writes, -EPIPE;
+        if (!handle_alive) return fail(-EIO);
+        if (t >= underrun_at && underruns > 0) {
+            --underruns;
+            t += late_ns;
+            return fail(error);
         }
         if (t >= stall_at) {
             t += stall_ns;
@@ -53,18 +65,25 @@ struct ScriptedDevice {
         } else {
             t += block_ns;
         }
+        last_success_at = t;
         return block_frames;
     }
-    int recover(long error) { return error == -EPIPE ? 0 : static_cast<int>(error); }
+    int recover(long code) {
+        bool recoverable = code == -EPIPE || code == -ESTRPIPE || code == -EINTR;
+        return recoverable && !recovery_fails ? 0 : static_cast<int>(code);
+    }
     bool open() {
         ++opens;
         if (!server_up()) return false;
         handle_alive = true;
-        underrun_at = INT64_MAX;   // a fresh device plays
+        underruns = 0;   // a fresh device plays
         rejoined_at = t;
         return true;
     }
-    void close() { ++closes; }
+    void close() {
+        ++closes;
+        if (closed_at < 0) closed_at = t;
+    }
     int64_t now() const { return t; }
     void sleep(int64_t ns) {
         note();
@@ -156,13 +175,66 @@ TEST(AudioOutput, UnderrunLosesOneBlockAndPlaysOn) {
     EXPECT_NEAR(r.clock.load(), 6.0 + block_seconds, 1.5 * block_seconds);
 }
 
-TEST(AudioOutput, FailureAgainRightAfterRecoveryMeansTheDeviceIsLost) {
-    Show r(4 * s);
-    r.device.underrun_at = 2 * s;
-    r.device.recovery_lies = true;
-    r.play();
-    // Two failed writes, not a race of failures pushing the clock ahead.
-    EXPECT_EQ(r.device.closes, 1);
-    EXPECT_LT(r.device.max_lead - r.device.min_lead, 3 * block_seconds);
-    EXPECT_NEAR(r.clock.load(), 4.0, 3 * block_seconds);
+// Failed writes in a row from 2 s on, each recovered or not, and whether
+// the device counts as lost: only when recovery fails or lost_after_failures
+// writes in a row fail, about a quarter of a second. Either way the show plays on to the end (a
+// lost device is reopened a block later), and show time neither jumps nor
+// races ahead of the steady clock.
+TEST(AudioOutput, FailedWritesInARowAreLostBlocksUntilRecoveryFailsOrTheyOutlastTheLimit) {
+    constexpr int64_t ms = s / 1000;
+    const int64_t quarter = s / 4;
+    struct Sequence {
+        const char* name;
+        int underruns;
+        int64_t late_ns;   // each failed write comes this late
+        long error;
+        bool recovery_fails;
+        int64_t dies_at, returns_at;
+        bool lost;
+        int64_t lost_after;   // from the first failure, within two blocks
+    };
+    const int within_limit = lost_after_failures - 1;
+    const Sequence sequences[] = {
+        {"two underruns in a row", 2, block_ns, -EPIPE, false, INT64_MAX, INT64_MAX, false, 0},
+        {"three underruns in a row", 3, block_ns, -EPIPE, false, INT64_MAX, INT64_MAX, false, 0},
+        {"underruns for just under the limit", within_limit, block_ns, -EPIPE, false, INT64_MAX, INT64_MAX, false, 0},
+        {"a suspended device, resumed", 1, 40 * ms, -ESTRPIPE, false, INT64_MAX, INT64_MAX, false, 0},
+        {"a recovery that fails", 1, 0, -EPIPE, true, INT64_MAX, INT64_MAX, true, 0},
+        {"an error that says the device is gone", 1, 0, -ENODEV, false, INT64_MAX, INT64_MAX, true, 0},
+        {"underruns after long stalls", 5, 400 * ms, -EPIPE, false, INT64_MAX, INT64_MAX, false, 0},
+        {"underruns for longer than the limit", 3 * within_limit, block_ns, -EPIPE, false, INT64_MAX, INT64_MAX, true,
+         quarter},
+        {"writes that fail at once", 1000000, 0, -EPIPE, false, INT64_MAX, INT64_MAX, true, quarter},
+        {"the server gone and back", 0, 0, -EPIPE, false, 2 * s, 3 * s + s / 2, true, 0},
+    };
+    for (const Sequence& q : sequences) {
+        SCOPED_TRACE(q.name);
+        Show r(6 * s);
+        r.device.underrun_at = 2 * s;
+        r.device.underruns = q.underruns;
+        r.device.late_ns = q.late_ns;
+        r.device.error = q.error;
+        r.device.recovery_fails = q.recovery_fails;
+        r.device.dies_at = q.dies_at;
+        r.device.returns_at = q.returns_at;
+        r.play();
+        ASSERT_GE(r.device.first_failure_at, 2 * s);
+        if (q.lost) {
+            EXPECT_EQ(r.device.closes, 1);
+            EXPECT_GE(r.device.opens, 1);
+            const int64_t after = r.device.closed_at - r.device.first_failure_at;
+            EXPECT_GE(after, q.lost_after - 2 * block_ns);
+            EXPECT_LE(after, q.lost_after + 2 * block_ns);
+        } else {
+            // Every failure a lost block, and no reopen.
+            EXPECT_EQ(r.device.failed_writes, q.underruns);
+            EXPECT_EQ(r.device.closes, 0);
+            EXPECT_EQ(r.device.opens, 0);
+        }
+        // Playing again at the end. Show time waited for the stalls.
+        const double behind = q.lost ? 0 : q.underruns * static_cast<double>(std::max(q.late_ns - block_ns, int64_t{0})) / s;
+        EXPECT_GE(r.device.last_success_at, 6 * s - 2 * block_ns);
+        EXPECT_LT(r.device.max_lead - r.device.min_lead, behind + 3 * block_seconds);
+        EXPECT_NEAR(r.clock.load(), 6.0 - behind, 3 * block_seconds);
+    }
 }
