@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The release: at most 64 KiB, and the same show as the normal executable
-# under Xvfb (window, picture, quitting, a start-up failure).
+# under Xvfb (window, picture, quitting, start-up failures).
 . "$(dirname "$0")/rig.sh"
 unset PULSE_SERVER   # silent: the picture follows the wall clock
 NORMAL=$SHOW
@@ -38,5 +38,12 @@ DISPLAY=:999 "$RELEASE" w 2>"$WORK/release.err"
 rc=$?
 [ "$rc" -ne 0 ] && [ "$(wc -l <"$WORK/release.err")" = 1 ] && cmp -s "$WORK/normal.err" "$WORK/release.err" \
   && pass "no display: the same one line, status $rc" || fail "no display: status $rc, '$(cat "$WORK/release.err")'"
+
+# The launcher cannot write the show into its memory file: one line of its
+# own, status 1.
+( trap '' XFSZ; ulimit -f 8; DISPLAY=:999 exec "$RELEASE" w ) 2>"$WORK/unpack.err"
+rc=$?
+[ "$rc" = 1 ] && [ "$(cat "$WORK/unpack.err")" = "64k: cannot start" ] \
+  && pass "under a file-size limit: \"64k: cannot start\", status 1" || fail "file-size limit: status $rc, '$(cat "$WORK/unpack.err")'"
 
 finish
