@@ -11,10 +11,15 @@ size=$(wc -c <"$RELEASE")
 
 start_xvfb 640x360
 
-# Return jumps both to the second prompt, whose first row and screen stand
-# still for 4 s: the top of the window is the same frame in both.
+# Each build's start-up is printed, as a figure with no limit: from its start
+# to its first card on screen. Then Return jumps both to the second prompt,
+# whose first row and screen stand still for 4 s: the top of the window is
+# the same frame in both.
 prompt() {   # prompt NAME: shot of the window during the second prompt
+  local started=$(date +%s%N)
   SHOW=$1 start_show || return 1
+  until shot "$WORK/first.png"; [ "$(pixel "$WORK/first.png" 20 20)" != "0 0 0" ]; do sleep 0.02; done
+  echo "$2: the first card after $(( ($(date +%s%N) - started) / 1000000 )) ms ($(pixel "$WORK/first.png" 20 20))"
   wait_time 0 60 60 >/dev/null
   hold_key Return 1
   sleep 1
