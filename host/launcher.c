@@ -1,23 +1,22 @@
 /* The release's front: the show's executable, packed as an LZMA stream in
    this one, is unpacked into an anonymous memory file and executed from
    there with the same arguments, so it runs where /tmp is mounted noexec
-   and leaves no file behind. Its exit status is the show's own. */
-#define _GNU_SOURCE
+   and leaves no file behind. Its exit status is the show's own.
+
+   It is built without the C library (its own _start and raw x86-64 system
+   calls): the library's start-up code would cost more than the decoder. */
 #include <stdint.h>
-#include <stdlib.h>
-#include <string.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
-#include "payload.h" /* payload[], payload_size, unpacked_size */
-
-extern char** environ;
+#include "payload.h" /* payload[], payload_properties, unpacked_size */
 
 /* An LZMA decoder (the format of `xz --format=raw --lzma1`): a range decoder
    over adaptive bit probabilities, literals coded against the previous byte,
    and matches with four recent distances. */
 
-enum { TOP = 1 << 24, BITS = 11, ONE = 1 << BITS, MOVE = 5 };
+enum {
+    TOP = 1 << 24, BITS = 11, ONE = 1 << BITS, MOVE = 5,
+    LC = payload_properties % 9, LP = payload_properties / 9 % 5, PB = payload_properties / 45
+};
 
 static const uint8_t* in;
 static uint32_t range, code;
@@ -82,8 +81,12 @@ enum {
     ALIGN = SPECIAL + 115,
     LEN = ALIGN + 16,           /* match lengths, then repeat lengths */
     LEN_SIZE = 2 + 16 * 8 + 16 * 8 + 256,
-    LITERAL = LEN + 2 * LEN_SIZE
+    LITERAL = LEN + 2 * LEN_SIZE,
+    PROBS = LITERAL + (0x300 << (LC + LP))
 };
+
+static uint16_t p[PROBS];
+static uint8_t out[unpacked_size];
 
 /* A length from 0: choice, then 3, 3 or 8 bits. */
 static uint32_t length(uint16_t* p, uint32_t pos_state) {
@@ -92,16 +95,17 @@ static uint32_t length(uint16_t* p, uint32_t pos_state) {
     return 16 + tree(p + 2 + 256, 8, 0);
 }
 
-static void unpack(uint8_t* out, uint16_t* p, int lc, int lp, int pb) {
+static void unpack(void) {
     uint32_t rep[4] = {0, 0, 0, 0}, state = 0, pos = 0;
+    for (int i = 0; i < PROBS; ++i) p[i] = ONE / 2;
+    in = payload;
     range = 0xFFFFFFFFu;
-    code = 0;
     for (int i = 0; i < 5; ++i) code = (code << 8) | *in++;
     while (pos < unpacked_size) {
-        uint32_t ps = pos & ((1u << pb) - 1);
+        uint32_t ps = pos & ((1u << PB) - 1);
         if (!bit(p + IS_MATCH + state * 16 + ps)) {
             uint32_t prev = pos ? out[pos - 1] : 0;
-            uint16_t* lit = p + LITERAL + 0x300 * (((pos & ((1u << lp) - 1)) << lc) + (prev >> (8 - lc)));
+            uint16_t* lit = p + LITERAL + 0x300 * (((pos & ((1u << LP) - 1)) << LC) + (prev >> (8 - LC)));
             uint32_t s = 1;
             if (state >= 7) { /* after a match: coded against the byte the match would give */
                 uint32_t match = out[pos - rep[0] - 1];
@@ -165,18 +169,26 @@ static void unpack(uint8_t* out, uint16_t* p, int lc, int lp, int pb) {
     }
 }
 
-int main(int argc, char** argv) {
-    (void)argc;
-    int lc = payload_properties % 9, lp = payload_properties / 9 % 5, pb = payload_properties / 45;
-    size_t count = LITERAL + (0x300u << (lc + lp));
-    uint16_t* p = malloc(count * sizeof *p);
-    uint8_t* out = malloc(unpacked_size);
-    if (!p || !out) return 1;
-    for (size_t i = 0; i < count; ++i) p[i] = ONE / 2;
-    in = payload;
-    unpack(out, p, lc, lp, pb);
-    int fd = memfd_create("64k", MFD_CLOEXEC);
-    if (fd < 0 || write(fd, out, unpacked_size) != (ssize_t)unpacked_size) return 1;
-    fexecve(fd, argv, environ);
-    return 1;
+static long sys(long n, long a, long b, long c, long d, long e) {
+    long r;
+    register long r10 __asm__("r10") = d;
+    register long r8 __asm__("r8") = e;
+    __asm__ volatile("syscall" : "=a"(r) : "a"(n), "D"(a), "S"(b), "d"(c), "r"(r10), "r"(r8) : "rcx", "r11", "memory");
+    return r;
 }
+
+enum { SYS_WRITE = 1, SYS_EXIT = 60, SYS_MEMFD_CREATE = 319, SYS_EXECVEAT = 322, MFD_CLOEXEC = 1, AT_EMPTY_PATH = 0x1000 };
+
+/* The stack at entry: argc, the arguments, a null, the environment. */
+__attribute__((noreturn, used)) void start(long* sp) {
+    char** argv = (char**)(sp + 1);
+    unpack();
+    long fd = sys(SYS_MEMFD_CREATE, (long)"64k", MFD_CLOEXEC, 0, 0, 0);
+    if (fd >= 0 && sys(SYS_WRITE, fd, (long)out, unpacked_size, 0, 0) == unpacked_size)
+        sys(SYS_EXECVEAT, fd, (long)"", (long)argv, (long)(argv + *sp + 1), AT_EMPTY_PATH);
+    static const char failed[] = "64k: cannot start\n";
+    sys(SYS_WRITE, 2, (long)failed, sizeof failed - 1, 0, 0);
+    for (;;) sys(SYS_EXIT, 1, 0, 0, 0, 0);
+}
+
+__asm__(".globl _start\n_start:\n\tmov %rsp, %rdi\n\tcall start\n");

@@ -195,6 +195,8 @@ static std::string minify(const std::string& src) {
     return out;
 }
 
+std::string short_names(const std::string& text);   // minify_names.cpp
+
 static std::string base_name(const std::string& path) {
     size_t s = path.find_last_of('/');
     return s == std::string::npos ? path : path.substr(s + 1);
@@ -208,7 +210,7 @@ static void write_literal(std::ostream& out, const std::string& name, const std:
         out << "R\"GLSL(" << p << ")GLSL\"\n";
         whole += p;
     }
-    out << ";\n\ninline constexpr char " << name << "_minified[] =\nR\"GLSL(" << minify(whole) << ")GLSL\";\n\n";
+    out << ";\n\ninline constexpr char " << name << "_minified[] =\nR\"GLSL(" << short_names(minify(whole)) << ")GLSL\";\n\n";
 }
 
 int main(int argc, char** argv) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The release: at most 64 KiB, and the same show as the normal executable
-# under Xvfb (window, picture, quitting, a start-up failure).
+# under Xvfb (window, picture, quitting, start-up failures).
 . "$(dirname "$0")/rig.sh"
 unset PULSE_SERVER   # silent: the picture follows the wall clock
 NORMAL=$SHOW
@@ -11,10 +11,15 @@ size=$(wc -c <"$RELEASE")
 
 start_xvfb 640x360
 
-# Return jumps both to the second prompt, whose first row and screen stand
-# still for 4 s: the top of the window is the same frame in both.
+# Each build's start-up is printed, as a figure with no limit: from its start
+# to its first card on screen. Then Return jumps both to the second prompt,
+# whose first row and screen stand still for 4 s: the top of the window is
+# the same frame in both.
 prompt() {   # prompt NAME: shot of the window during the second prompt
+  local started=$(date +%s%N)
   SHOW=$1 start_show || return 1
+  until shot "$WORK/first.png"; [ "$(pixel "$WORK/first.png" 20 20)" != "0 0 0" ]; do sleep 0.02; done
+  echo "$2: the first card after $(( ($(date +%s%N) - started) / 1000000 )) ms ($(pixel "$WORK/first.png" 20 20))"
   wait_time 0 60 60 >/dev/null
   hold_key Return 1
   sleep 1
@@ -38,5 +43,12 @@ DISPLAY=:999 "$RELEASE" w 2>"$WORK/release.err"
 rc=$?
 [ "$rc" -ne 0 ] && [ "$(wc -l <"$WORK/release.err")" = 1 ] && cmp -s "$WORK/normal.err" "$WORK/release.err" \
   && pass "no display: the same one line, status $rc" || fail "no display: status $rc, '$(cat "$WORK/release.err")'"
+
+# The launcher cannot write the show into its memory file: one line of its
+# own, status 1.
+( trap '' XFSZ; ulimit -f 8; DISPLAY=:999 exec "$RELEASE" w ) 2>"$WORK/unpack.err"
+rc=$?
+[ "$rc" = 1 ] && [ "$(cat "$WORK/unpack.err")" = "64k: cannot start" ] \
+  && pass "under a file-size limit: \"64k: cannot start\", status 1" || fail "file-size limit: status $rc, '$(cat "$WORK/unpack.err")'"
 
 finish

@@ -1,5 +1,5 @@
-// The release's shader texts, minified at build time: valid GLSL, and the
-// same frames as the readable texts.
+// The release's shader texts, minified and with short names at build time:
+// valid GLSL, and the same frames as the readable texts.
 #include "frames.h"
 
 TEST(Release, MinifiedTextsDrawTheSameFrames) {
@@ -11,16 +11,29 @@ TEST(Release, MinifiedTextsDrawTheSameFrames) {
     std::vector<float> times = stretch_middles();
     for (float t : {12.0f, 15.5f, 46.0f, 56.5f, 64.0f, 67.5f, 101.0f})   // torus, crossfades, prompts, scatter
         times.push_back(t);
+    for (int start : stretch_starts) times.push_back(static_cast<float>(start));   // each program's first frame
     for (float t : times)
         EXPECT_TRUE(identical(offscreen_render(o, t, beat_pulse(t)), render_at(t, 96, 54))) << "at " << t;
     offscreen_close(o);
 }
 
+// The whole text, and each stretch's program as the host builds it: its
+// first and last second defined after the version line.
 TEST(Release, MinifiedSceneTextPassesTheReferenceCompiler) {
-    int status = 0;
-    std::string out = reference_compiler(scene_fragment_source_minified, "scene_minified", &status);
-    EXPECT_EQ(status, 0) << out;
-    EXPECT_EQ(out.find("WARNING"), std::string::npos) << out;
+    std::string text = scene_fragment_source_minified;
+    size_t body = text.find('\n') + 1;
+    std::vector<std::string> programs = {text};
+    for (int i = 0; i < stretch_count; ++i) {
+        int last = i + 1 < stretch_count ? stretch_starts[i + 1] : stretch_end;
+        programs.push_back(text.substr(0, body) + "#define T0 " + std::to_string(stretch_starts[i]) +
+                           "\n#define T1 " + std::to_string(last) + "\n" + text.substr(body));
+    }
+    for (size_t i = 0; i < programs.size(); ++i) {
+        int status = 0;
+        std::string out = reference_compiler(programs[i], "scene_minified", &status);
+        EXPECT_EQ(status, 0) << (i ? "stretch " + std::to_string(i - 1) : "whole text") << ": " << out;
+        EXPECT_EQ(out.find("WARNING"), std::string::npos) << out;
+    }
 }
 
 TEST(Release, MinifiedTextIsMuchSmaller) {

@@ -1,0 +1,127 @@
+// Short names for the minified shader texts: every identifier the text
+// declares itself gets one or two letters, the most frequent the shortest.
+// One name maps to one short name across the whole text, so scopes, shadows
+// and macros read exactly as before. Kept as they are: GLSL's own words,
+// names after a '.' anywhere (swizzles, struct fields), what the host and
+// the other stage see (uniforms, inputs and outputs, main) and the stretch
+// bounds the host defines (T0, T1).
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// GLSL 3.30's keywords, types and built-in functions, the preprocessor's
+// words, and the host's names.
+static const char* const kept_words =
+    "T0 T1 main "
+    "define undef if ifdef ifndef else elif endif defined version core extension pragma line error "
+    "attribute const uniform varying layout centroid flat smooth noperspective break continue do for while "
+    "switch case default in out inout true false invariant discard return struct precision lowp mediump "
+    "highp void bool int uint float double vec2 vec3 vec4 bvec2 bvec3 bvec4 ivec2 ivec3 ivec4 uvec2 uvec3 "
+    "uvec4 dvec2 dvec3 dvec4 mat2 mat3 mat4 mat2x2 mat2x3 mat2x4 mat3x2 mat3x3 mat3x4 mat4x2 mat4x3 mat4x4 "
+    "sampler1D sampler2D sampler3D samplerCube sampler2DRect sampler2DArray isampler2D usampler2D "
+    "samplerBuffer sampler2DShadow subroutine patch sample "
+    "asm class union enum typedef template this packed goto inline noinline volatile public static extern "
+    "external interface long short half fixed unsigned superp input output hvec2 hvec3 hvec4 fvec2 fvec3 "
+    "fvec4 sizeof cast namespace using row_major common partition active filter image resource "
+    "radians degrees sin cos tan asin acos atan sinh cosh tanh asinh acosh atanh pow exp log exp2 log2 sqrt "
+    "inversesqrt abs sign floor trunc round roundEven ceil fract mod modf min max clamp mix step smoothstep "
+    "isnan isinf floatBitsToInt floatBitsToUint intBitsToFloat uintBitsToFloat fma frexp ldexp length "
+    "distance dot cross normalize faceforward reflect refract matrixCompMult outerProduct transpose "
+    "determinant inverse lessThan lessThanEqual greaterThan greaterThanEqual equal notEqual any all not "
+    "texture textureSize texelFetch textureLod dFdx dFdy fwidth packHalf2x16 unpackHalf2x16 "
+    "uaddCarry usubBorrow bitfieldExtract bitfieldInsert bitfieldReverse bitCount findLSB findMSB";
+
+static bool starts_name(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+static bool in_name(char c) { return starts_name(c) || (c >= '0' && c <= '9'); }
+
+struct Token {
+    size_t at, size;
+    bool name;
+};
+
+// The text's names and numerals, in order; everything between stays as is.
+static std::vector<Token> tokens(const std::string& s) {
+    std::vector<Token> out;
+    for (size_t i = 0; i < s.size();) {
+        size_t j = i;
+        if (starts_name(s[i])) {
+            while (j < s.size() && in_name(s[j])) ++j;
+            out.push_back({i, j - i, true});
+        } else if ((s[i] >= '0' && s[i] <= '9') || (s[i] == '.' && i + 1 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '9')) {
+            while (j < s.size() && (in_name(s[j]) || s[j] == '.' ||
+                                    ((s[j] == '-' || s[j] == '+') && (s[j - 1] == 'e' || s[j - 1] == 'E'))))
+                ++j;
+            out.push_back({i, j - i, false});
+        } else {
+            out.push_back({i, 1, false});
+            j = i + 1;
+        }
+        i = j;
+    }
+    return out;
+}
+
+// The n-th short name: a..z A..Z, then two characters, and so on.
+static std::string short_name(size_t n) {
+    static const std::string first = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", next = first + "0123456789";
+    std::string name(1, first[n % first.size()]);
+    for (n /= first.size(); n; n = (n - 1) / next.size()) name += next[(n - 1) % next.size()];
+    return name;
+}
+
+std::string short_names(const std::string& text) {
+    std::set<std::string> kept;
+    std::istringstream words(kept_words);
+    for (std::string w; words >> w;) kept.insert(w);
+
+    std::vector<Token> ts = tokens(text);
+    auto spelled = [&](const Token& t) { return text.substr(t.at, t.size); };
+    std::map<std::string, int> count;
+    int braces = 0, parens = 0;
+    bool interface = false;   // inside a uniform, in, out or layout declaration
+    char before = 0;          // the last character that is not white space
+    for (const Token& t : ts) {
+        std::string s = spelled(t);
+        if (t.name) {
+            if (braces == 0 && parens == 0 && (s == "uniform" || s == "in" || s == "out" || s == "layout"))
+                interface = true;
+            if (before == '.' || interface || s.compare(0, 3, "gl_") == 0) kept.insert(s);
+            ++count[s];
+        } else if (s == "{") {
+            ++braces;
+        } else if (s == "}") {
+            --braces;
+        } else if (s == "(") {
+            ++parens;
+        } else if (s == ")") {
+            --parens;
+        } else if (s == ";") {
+            interface = false;
+        }
+        if (s != " " && s != "\t" && s != "\n") before = s.back();
+    }
+
+    std::vector<std::pair<int, std::string>> by_count;
+    for (const auto& [name, n] : count)
+        if (!kept.count(name)) by_count.push_back({-n, name});
+    std::sort(by_count.begin(), by_count.end());
+    std::map<std::string, std::string> renamed;
+    size_t next = 0;
+    for (const auto& entry : by_count) {
+        std::string n;
+        do n = short_name(next++);
+        while (kept.count(n));
+        renamed[entry.second] = n;
+    }
+
+    std::string out;
+    for (const Token& t : ts) {
+        std::string s = spelled(t);
+        auto r = t.name ? renamed.find(s) : renamed.end();
+        out += r == renamed.end() ? s : r->second;
+    }
+    return out;
+}
