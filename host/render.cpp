@@ -154,6 +154,13 @@ void draw_frame(const ShowGl& s, float t, float b, int w, int h) {
     draw_torus(s, t, b);
 }
 
+void warm_frame(ShowGl& s, float t) {
+    draw_frame(s, t, beat_pulse(t));
+    draw_into(s.gl, s.warm_target, 16, 16);
+    draw_frame(s, t, beat_pulse(t), 16, 16);
+    s.gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void draw_into(const GlApi& gl, Target& t, int w, int h) {
     if (!t.framebuffer) {
         gl.glGenFramebuffers(1, &t.framebuffer);

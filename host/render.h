@@ -15,6 +15,15 @@ struct SceneProgram {
 // its stretch's pieces, or the whole text as one program for every stretch.
 enum class SceneBuild { stretches, whole };
 
+// An offscreen colour and depth target the window's picture is drawn into
+// when it is drawn smaller than the window, or the window is no longer the
+// size the show started at. Framebuffers are not shared between contexts:
+// each has its own.
+struct Target {
+    GLuint framebuffer = 0, colour = 0, depth = 0;
+    int width = 0, height = 0;
+};
+
 // What one context draws with. Programs and buffers are shared between
 // contexts that share objects; the vertex arrays are each context's own.
 struct ShowGl {
@@ -31,6 +40,7 @@ struct ShowGl {
     SceneBuild build = SceneBuild::stretches;
     GLuint fullscreen_shader = 0;
     bool scene_ok = true;   // false once the scene text failed (and was reported)
+    Target warm_target;     // a small one, see warm_frame
 };
 
 // Compiles and links the scene programs of the first `stretches` stretches
@@ -64,14 +74,11 @@ void setup_context(ShowGl& s);
 // are scaled by the framebuffer's size over the viewport's.
 void draw_frame(const ShowGl& s, float t, float b, int w = 0, int h = 0);
 
-// An offscreen colour and depth target the window's picture is drawn into
-// when it is drawn smaller than the window, or the window is no longer the
-// size the show started at. Framebuffers are not shared between contexts:
-// each has its own.
-struct Target {
-    GLuint framebuffer = 0, colour = 0, depth = 0;
-    int width = 0, height = 0;
-};
+// Draws show time t once into the current framebuffer and once into a
+// small offscreen target, so that a program's code is generated for both
+// places the window's frames go: llvmpipe generates it separately for each
+// framebuffer format, at the first draw.
+void warm_frame(ShowGl& s, float t);
 
 // Makes t w x h, creating it the first time, and binds it for drawing.
 void draw_into(const GlApi& gl, Target& t, int w, int h);

@@ -16,8 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <set>
-#include <utility>
+#include <map>
 
 namespace {
 
@@ -33,7 +32,7 @@ UseProgram real_use_program;
 Uniform1f real_uniform1f;
 
 std::mutex lock;
-std::set<std::pair<GLuint, GLint>> t_locations;   // (program, location) of every "T"
+std::map<GLuint, GLint> t_locations;   // of "T" in each program (names are reused)
 thread_local GLuint current_program;
 thread_local float last_t = -1.0f;
 thread_local int viewport_w, viewport_h;
@@ -47,7 +46,7 @@ GLint watch_get_uniform_location(GLuint program, const GLchar* name) {
     GLint loc = real_get_uniform_location(program, name);
     if (std::strcmp(name, "T") == 0) {
         std::lock_guard<std::mutex> g(lock);
-        t_locations.insert({program, loc});
+        t_locations[program] = loc;
     }
     return loc;
 }
@@ -60,7 +59,8 @@ void watch_use_program(GLuint program) {
 void watch_uniform1f(GLint loc, GLfloat v) {
     {
         std::lock_guard<std::mutex> g(lock);
-        if (t_locations.count({current_program, loc})) last_t = v;
+        auto p = t_locations.find(current_program);
+        if (loc >= 0 && p != t_locations.end() && p->second == loc) last_t = v;
     }
     real_uniform1f(loc, v);
 }
