@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
     ResolutionControl resolution;
     Target targets[2];   // one for each context
     int window_width = width, window_height = height;
-    float frame_start = -1.0f;
+    float frame_start = wall_seconds(start_time);
 
     for (bool running = true; running;) {
         while (running && XPending(dpy)) {
@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
 
         ClockReading now{audio_clock.load(std::memory_order_relaxed), wall_seconds(start_time)};
         float t = clock_seconds(now) + visual_time_offset;
-        int level = full_res ? 0 : next_level(resolution, frame_start < 0.0f ? 0.0f : now.wall - frame_start, stretch_at(t));
+        int level = full_res ? 0 : next_level(resolution, now.wall - frame_start, stretch_at(t));
         frame_start = now.wall;
         const ShowGl& view = relayed ? relay_frame(relay, t, bind_on_window) : show;
         int w = scaled_size(width, level), h = scaled_size(height, level);
