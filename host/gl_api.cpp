@@ -32,6 +32,13 @@ const char* load_gl_api(GlApi& gl, GlProcLoader load) {
     LOAD(glVertexAttribPointer)
     LOAD(glEnableVertexAttribArray)
     LOAD(glUniformMatrix3fv)
+    LOAD(glGenFramebuffers)
+    LOAD(glBindFramebuffer)
+    LOAD(glGenRenderbuffers)
+    LOAD(glBindRenderbuffer)
+    LOAD(glRenderbufferStorage)
+    LOAD(glFramebufferRenderbuffer)
+    LOAD(glBlitFramebuffer)
 #undef LOAD
     return nullptr;
 }

@@ -30,6 +30,13 @@ struct GlApi {
     PFNGLVERTEXATTRIBPOINTERPROC glVertexAttribPointer;
     PFNGLENABLEVERTEXATTRIBARRAYPROC glEnableVertexAttribArray;
     PFNGLUNIFORMMATRIX3FVPROC glUniformMatrix3fv;
+    PFNGLGENFRAMEBUFFERSPROC glGenFramebuffers;
+    PFNGLBINDFRAMEBUFFERPROC glBindFramebuffer;
+    PFNGLGENRENDERBUFFERSPROC glGenRenderbuffers;
+    PFNGLBINDRENDERBUFFERPROC glBindRenderbuffer;
+    PFNGLRENDERBUFFERSTORAGEPROC glRenderbufferStorage;
+    PFNGLFRAMEBUFFERRENDERBUFFERPROC glFramebufferRenderbuffer;
+    PFNGLBLITFRAMEBUFFERPROC glBlitFramebuffer;
 };
 
 using GlProcLoader = void (*(*)(const char*))();

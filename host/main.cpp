@@ -2,6 +2,7 @@
 // with its clock and controls, and the tear-down.
 #include "audio.h"
 #include "relay.h"
+#include "resolution.h"
 #include "show.h"
 
 #include <X11/Xlib.h>
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -23,18 +25,28 @@ static int fail(const char* what) {
     return 1;
 }
 
-// The display lost mid-show (its server ended, the connection broke): one
-// line and out at once. Xlib's own handler says as much but ends with exit(),
-// whose clean-up of the GL driver runs while the warming thread is still
-// generating code in it, and that now and then crashes the process. Both
-// threads make X calls: the second to find the display gone waits for the
+// Ends the show at once with one line and status 1, when the display is lost
+// or the window destroyed from outside. Xlib's own handlers say as much but
+// end with exit(), whose clean-up of the GL driver runs while the warming
+// thread is still generating code in it, and that now and then crashes the
+// process. Both threads make X calls: the second to get here waits for the
 // first to end the process.
-static int display_lost(Display*) {
+[[noreturn]] static void end_show(const char* why) {
     static std::atomic<bool> said{false};
     if (said.exchange(true))
         for (;;) pause();
-    std::fputs("64k: lost the connection to the X display\n", stderr);
+    std::fprintf(stderr, "64k: %s\n", why);
     _exit(1);
+}
+
+// The display lost mid-show (its server ended, the connection broke).
+static int display_lost(Display*) { end_show("lost the connection to the X display"); }
+
+// A request refused: after the show's window was destroyed from outside,
+// the next call that draws into it.
+static int x_error(Display*, XErrorEvent* e) {
+    end_show(e->error_code == BadWindow || e->error_code == BadDrawable ? "the window was destroyed"
+                                                                           : "the X display refused a request");
 }
 
 static void request_fullscreen(Display* dpy, Window root, Window win) {
@@ -83,6 +95,7 @@ int main(int argc, char** argv) {
     nice(frame_loop_nice_step);
     XInitThreads();   // the warming thread binds its context too
     XSetIOErrorHandler(display_lost);
+    XSetErrorHandler(x_error);
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy) return fail("cannot open the X display (is DISPLAY set?)");
     int screen = DefaultScreen(dpy);
@@ -165,6 +178,16 @@ int main(int argc, char** argv) {
     gettimeofday(&start_time, nullptr);
     float visual_time_offset = 0.0f;
 
+    // The picture is drawn at an internal size the controller picks from
+    // the frame times, unless pinned at full size, and scaled up to fill the
+    // window, whatever size the window now has.
+    const char* pin = std::getenv("ZD64K_FULL_RES");
+    bool full_res = pin && *pin && *pin != '0';
+    ResolutionControl resolution;
+    Target targets[2];   // one for each context
+    int window_width = width, window_height = height;
+    float frame_start = wall_seconds(start_time);
+
     for (bool running = true; running;) {
         while (running && XPending(dpy)) {
             XEvent ev;
@@ -176,6 +199,11 @@ int main(int argc, char** argv) {
                 running = false;
             } else if (ev.type == ClientMessage) {
                 if (static_cast<Atom>(ev.xclient.data.l[0]) == delete_atom) running = false;
+            } else if (ev.type == ConfigureNotify) {
+                window_width = ev.xconfigure.width;
+                window_height = ev.xconfigure.height;
+            } else if (ev.type == DestroyNotify) {
+                end_show("the window was destroyed");
             }
         }
         if (!running) break;
@@ -197,7 +225,16 @@ int main(int argc, char** argv) {
 
         ClockReading now{audio_clock.load(std::memory_order_relaxed), wall_seconds(start_time)};
         float t = clock_seconds(now) + visual_time_offset;
-        draw_frame(relayed ? relay_frame(relay, t, bind_on_window) : show, t, beat_pulse(t));
+        int level = full_res ? 0 : next_level(resolution, now.wall - frame_start, stretch_at(t));
+        frame_start = now.wall;
+        const ShowGl& view = relayed ? relay_frame(relay, t, bind_on_window) : show;
+        int w = scaled_size(width, level), h = scaled_size(height, level);
+        bool direct = w == width && h == height && window_width == width && window_height == height;
+        Target& target = targets[&view - relay.views.data()];
+        if (!direct) draw_into(view.gl, target, w, h);
+        draw_frame(view, t, beat_pulse(t), w, h);
+        if (!direct) show_target(view.gl, target, window_width, window_height,
+                                 fit_picture(window_width, window_height, width, height));
         glXSwapBuffers(dpy, win);
     }
 

@@ -75,7 +75,7 @@ static void relay_run(Relay& r) {
         if (next) {
             lk.unlock();
             float t = warm_time(j);
-            draw_frame(v, t, beat_pulse(t));
+            warm_frame(v, t);
             lk.lock();
             r.warmed[j] = true;
             r.in_use[c] = j;

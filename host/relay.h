@@ -4,9 +4,10 @@
 // context, and that takes from a few tens of milliseconds to half a second.
 // So while the frame loop draws stretch i with one context, a second thread
 // makes the other context build stretch i + 1's program and draw it once
-// into a small target of the same formats; when the show reaches stretch
-// i + 1 the frame loop changes context and finds its code ready. Even
-// stretches are drawn with context 0, odd ones with context 1.
+// into small targets of the formats the window's frames go to (warm_frame);
+// when the show reaches stretch i + 1 the frame loop changes context and
+// finds its code ready. Even stretches are drawn with context 0, odd ones
+// with context 1.
 //
 // The show holds a few programs at a time, not all of them: the thread
 // deletes those left behind, but the first stretch's, where a restart lands.

@@ -83,6 +83,7 @@ bool build_scene_program(ShowGl& s, int i) {
     gl.glDeleteShader(fs);
     p.loc_T = gl.glGetUniformLocation(p.program, "T");
     p.loc_R = gl.glGetUniformLocation(p.program, "R");
+    p.loc_K = gl.glGetUniformLocation(p.program, "K");
     p.loc_B = gl.glGetUniformLocation(p.program, "B");
     return ok;
 }
@@ -126,15 +127,19 @@ void setup_context(ShowGl& s) {
     // The core profile draws nothing without a bound vertex array, even one
     // with no attributes.
     s.gl.glGenVertexArrays(1, &s.scene_vertex_array);
-    glViewport(0, 0, s.width, s.height);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void draw_frame(const ShowGl& s, float t, float b) {
+void draw_frame(const ShowGl& s, float t, float b, int w, int h) {
     const GlApi& gl = s.gl;
+    if (w == 0) {
+        w = s.width;
+        h = s.height;
+    }
+    glViewport(0, 0, w, h);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
     gl.glBindVertexArray(s.scene_vertex_array);
@@ -143,6 +148,41 @@ void draw_frame(const ShowGl& s, float t, float b) {
     gl.glUniform1f(p.loc_T, t);
     gl.glUniform1f(p.loc_B, b);
     gl.glUniform2f(p.loc_R, static_cast<float>(s.width), static_cast<float>(s.height));
+    gl.glUniform2f(p.loc_K, static_cast<float>(s.width) / static_cast<float>(w),
+                   static_cast<float>(s.height) / static_cast<float>(h));
     glDrawArrays(GL_TRIANGLES, 0, 3);
     draw_torus(s, t, b);
+}
+
+void warm_frame(ShowGl& s, float t) {
+    draw_frame(s, t, beat_pulse(t));
+    draw_into(s.gl, s.warm_target, 16, 16);
+    draw_frame(s, t, beat_pulse(t), 16, 16);
+    s.gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void draw_into(const GlApi& gl, Target& t, int w, int h) {
+    if (!t.framebuffer) {
+        gl.glGenFramebuffers(1, &t.framebuffer);
+        gl.glGenRenderbuffers(1, &t.colour);
+        gl.glGenRenderbuffers(1, &t.depth);
+    }
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    if (w != t.width || h != t.height) {
+        gl.glBindRenderbuffer(GL_RENDERBUFFER, t.colour);
+        gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        gl.glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+        gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.colour);
+        gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+        t.width = w;
+        t.height = h;
+    }
+}
+
+void show_target(const GlApi& gl, const Target& t, int ww, int wh, const Placement& p) {
+    gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (p.w < ww || p.h < wh) glClear(GL_COLOR_BUFFER_BIT);
+    gl.glBlitFramebuffer(0, 0, t.width, t.height, p.x, p.y, p.x + p.w, p.y + p.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

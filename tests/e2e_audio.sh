@@ -5,6 +5,7 @@
 # writes, the audio thread loses no write, and the picture's clock stops
 # when the sound stops.
 . "$(dirname "$0")/rig.sh"
+export ZD64K_FULL_RES=1   # the HUD timer and frames are read off exact window pixels
 
 start_xvfb 1280x720
 

@@ -4,6 +4,7 @@
 # A small fullscreen window keeps llvmpipe quick; keys are held 2.5 s so
 # that even slow frames see them.
 . "$(dirname "$0")/rig.sh"
+export ZD64K_FULL_RES=1   # the HUD timer and frames are read off exact window pixels
 unset PULSE_SERVER   # silent: the picture follows the wall clock
 
 start_xvfb 640x360

@@ -7,6 +7,7 @@
 # and the screenshots quick; every wait polls with a generous deadline, for
 # a loaded machine.
 . "$(dirname "$0")/rig.sh"
+export ZD64K_FULL_RES=1   # the HUD timer and frames are read off exact window pixels
 
 start_xvfb 320x180
 XVFB_PID=${PIDS[0]}

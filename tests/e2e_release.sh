@@ -2,6 +2,7 @@
 # The release: at most 64 KiB, and the same show as the normal executable
 # under Xvfb (window, picture, quitting, start-up failures).
 . "$(dirname "$0")/rig.sh"
+export ZD64K_FULL_RES=1   # the HUD timer and frames are read off exact window pixels
 unset PULSE_SERVER   # silent: the picture follows the wall clock
 NORMAL=$SHOW
 RELEASE="$BUILD/host/64k-release"

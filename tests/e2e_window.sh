@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real window under Xvfb: its size and title, every way to quit, and a
-# start-up failure.
+# The real window under Xvfb, drawn at whatever internal size its frames
+# afford: its size and title, the picture following a resized window, every
+# way to quit, the window destroyed from outside, and a start-up failure.
 . "$(dirname "$0")/rig.sh"
 unset PULSE_SERVER   # no sound server here: the show runs silent
 
@@ -16,6 +17,29 @@ xdotool key --window "$WIN" q
 wait_exit 5
 [ "$SHOW_RC" = 0 ] && pass "q quits with status 0" || fail "q: status $SHOW_RC"
 [ ! -s "$WORK/show.err" ] && pass "nothing on standard error" || { fail "standard error:"; cat "$WORK/show.err"; }
+
+# Resized from outside, the window shows the whole picture, framed as at
+# start-up, as large as its aspect allows: 300x169 with black above and
+# below in a 300x200 window. Polled: a frame may take a while.
+start_show w
+sleep 1
+xdotool windowsize "$WIN" 300 200
+fills() {   # FILE: black bars, the picture out to both sides
+  [ "$(pixel "$1" 150 5)" = "0 0 0" ] && [ "$(pixel "$1" 150 194)" = "0 0 0" ] &&
+    [ "$(pixel "$1" 1 100)" != "0 0 0" ] && [ "$(pixel "$1" 298 100)" != "0 0 0" ]
+}
+for _ in $(seq 40); do shot "$WORK/r.png"; fills "$WORK/r.png" && break; sleep 0.5; done
+fills "$WORK/r.png" && pass "a window resized to 300x200 shows the whole picture, letterboxed" \
+  || fail "resized: $(for p in '150 5' '150 194' '1 100' '298 100'; do echo -n "($p: $(pixel "$WORK/r.png" $p)) "; done)"
+xdotool windowsize "$WIN" 1280 720
+for _ in $(seq 40); do shot "$WORK/r.png"; [ "$(pixel "$WORK/r.png" 640 700)" != "0 0 0" ] && break; sleep 0.5; done
+[ "$(pixel "$WORK/r.png" 640 700)" != "0 0 0" ] && [ "$(pixel "$WORK/r.png" 640 10)" != "0 0 0" ] \
+  && pass "and fills it again at 1280x720" || fail "resized back: the picture does not fill the window"
+xdotool windowclose "$WIN"
+wait_exit 10
+[ "$SHOW_RC" = 1 ] && [ "$(cat "$WORK/show.err")" = "64k: the window was destroyed" ] \
+  && pass "a window destroyed from outside: one line, status 1" \
+  || fail "destroyed window: status $SHOW_RC, '$(cat "$WORK/show.err")'"
 
 start_show
 read -r w h < <(xwininfo -id "$WIN" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')

@@ -4,6 +4,7 @@
 
 uniform float T;   // show time, seconds
 uniform vec2 R;    // window size, pixels
+uniform vec2 K;    // window pixels per pixel drawn: 1 in the window, more when drawn smaller
 uniform float B;   // beat pulse: 1 on each beat from 9 s on, decaying
 out vec4 fragColor;
 

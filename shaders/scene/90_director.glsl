@@ -75,7 +75,7 @@ int[10] hud_name(int cur) {
 #endif
 
 void main() {
-    vec2 fc = gl_FragCoord.xy;
+    vec2 fc = gl_FragCoord.xy * K;   // window pixels, whatever size the picture is drawn at
     vec2 uv = (fc - 0.5 * R) / R.y;
     uv *= 1.0 - 0.04 * B;   // beat zoom of the uv scenes; text keeps its size
 

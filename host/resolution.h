@@ -1,0 +1,62 @@
+// The window's internal resolution, chosen from measured frame times, free
+// of X11 and GL: when frames are slow the scene and the torus are drawn
+// smaller and scaled up to the window; when they are fast, straight into it.
+#pragma once
+#include "show.h"
+
+#include <array>
+
+// Level k draws at 2^(-k/4) of the window's width and height, so each level
+// down has about 71% of the pixels of the one above: 1 ... 0.25.
+inline constexpr int scale_level_count = 9;
+float level_scale(int level);
+
+// The text floor. From each listed show time on, the smallest 3x5 glyph
+// pixel on screen, in window pixels (text keeps its size in pixels whatever
+// the window): act one's HUD (cells 10x12), the epilogue's rain glyphs (cells
+// 17.6x22). An internal pixel never grows past it, so every glyph pixel
+// keeps at least one sample. Keyed by the stretches' starts.
+struct GlyphFloor {
+    int from;
+    float glyph_pixel;
+};
+inline constexpr std::array<GlyphFloor, 2> glyph_floors = {{{0, 2.4f}, {epilogue_start, 4.4f}}};
+
+// The lowest level (the largest number) stretch i may draw at.
+int floor_level(int stretch);
+
+// w scaled to level, rounded, at least 1.
+int scaled_size(int w, int level);
+
+inline constexpr float frame_budget = 1.0f / 30.0f;   // aim: 30 frames a second or better
+inline constexpr float settle_time = 0.8f * frame_budget;   // what a step down aims for
+inline constexpr int slow_frames = 2;   // slow frames in a row before a step down: one is a hitch
+inline constexpr int fast_frames = 20;  // frames in a row with headroom before a step up
+
+struct ResolutionControl {
+    int stretch = -1;    // of the last frame
+    int level = 0;
+    int ceiling = 0;     // the finest level this stretch may go back to
+    int slow_run = 0;    // slow frames in a row, and the fastest of them
+    float slow_least = 0.0f;
+    int fast_run = 0;    // frames in a row that leave room for a level up
+    int since_up = fast_frames;   // frames since the last step up
+    std::array<signed char, stretch_count> settled = [] {   // each stretch's last level, -1 unseen
+        std::array<signed char, stretch_count> a{};
+        a.fill(-1);
+        return a;
+    }();
+};
+
+// Takes the seconds the last frame took (0 when there was none), and returns
+// the level to draw the next frame at, in stretch. A stretch starts at the
+// level it last ended at, or else where the one before it ended (whose last
+// second crossfades into it in act one); never below its floor.
+int next_level(ResolutionControl& c, float frame_seconds, int stretch);
+
+// Where a picture of pw x ph goes in a window of ww x wh: the largest
+// rectangle of the picture's aspect that fits, centred.
+struct Placement {
+    int x, y, w, h;
+};
+Placement fit_picture(int ww, int wh, int pw, int ph);

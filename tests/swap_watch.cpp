@@ -1,0 +1,111 @@
+// Preloaded into the show by the real-time benchmark: watches its frames
+// without any help from the show. Appends to the file named by
+// SWAP_WATCH_LOG one line a buffer swap: the seconds since the first swap,
+// the show time T handed to the scene program just before it, and the width
+// and height of the last viewport that thread set (the size the scene was
+// drawn at). The scene programs' uniforms are found through the entry points
+// the show loads at run time; the warming thread's draws in its own context
+// are kept apart from the frame loop's, which swaps.
+#include <GL/glx.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <map>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Proc = void (*)();
+using GetProc = Proc (*)(const GLubyte*);
+using GetUniformLocation = GLint (*)(GLuint, const GLchar*);
+using UseProgram = void (*)(GLuint);
+using Uniform1f = void (*)(GLint, GLfloat);
+
+GetUniformLocation real_get_uniform_location;
+UseProgram real_use_program;
+Uniform1f real_uniform1f;
+
+std::mutex lock;
+std::map<GLuint, GLint> t_locations;   // of "T" in each program (names are reused)
+thread_local GLuint current_program;
+thread_local float last_t = -1.0f;
+thread_local int viewport_w, viewport_h;
+
+GetProc real_get_proc() {
+    static const GetProc real = reinterpret_cast<GetProc>(dlsym(RTLD_NEXT, "glXGetProcAddressARB"));
+    return real;
+}
+
+GLint watch_get_uniform_location(GLuint program, const GLchar* name) {
+    GLint loc = real_get_uniform_location(program, name);
+    if (std::strcmp(name, "T") == 0) {
+        std::lock_guard<std::mutex> g(lock);
+        t_locations[program] = loc;
+    }
+    return loc;
+}
+
+void watch_use_program(GLuint program) {
+    current_program = program;
+    real_use_program(program);
+}
+
+void watch_uniform1f(GLint loc, GLfloat v) {
+    {
+        std::lock_guard<std::mutex> g(lock);
+        auto p = t_locations.find(current_program);
+        if (loc >= 0 && p != t_locations.end() && p->second == loc) last_t = v;
+    }
+    real_uniform1f(loc, v);
+}
+
+}  // namespace
+
+extern "C" Proc glXGetProcAddressARB(const GLubyte* name) {
+    Proc real = real_get_proc()(name);
+    const char* n = reinterpret_cast<const char*>(name);
+    if (std::strcmp(n, "glGetUniformLocation") == 0) {
+        real_get_uniform_location = reinterpret_cast<GetUniformLocation>(real);
+        return reinterpret_cast<Proc>(&watch_get_uniform_location);
+    }
+    if (std::strcmp(n, "glUseProgram") == 0) {
+        real_use_program = reinterpret_cast<UseProgram>(real);
+        return reinterpret_cast<Proc>(&watch_use_program);
+    }
+    if (std::strcmp(n, "glUniform1f") == 0) {
+        real_uniform1f = reinterpret_cast<Uniform1f>(real);
+        return reinterpret_cast<Proc>(&watch_uniform1f);
+    }
+    return real;
+}
+
+extern "C" void glViewport(GLint x, GLint y, GLsizei w, GLsizei h) {
+    using Viewport = void (*)(GLint, GLint, GLsizei, GLsizei);
+    static const Viewport real = reinterpret_cast<Viewport>(dlsym(RTLD_NEXT, "glViewport"));
+    viewport_w = w;
+    viewport_h = h;
+    real(x, y, w, h);
+}
+
+extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable) {
+    using Swap = void (*)(Display*, GLXDrawable);
+    static const Swap real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "glXSwapBuffers"));
+    static const int fd = [] {
+        const char* path = std::getenv("SWAP_WATCH_LOG");
+        return path ? open(path, O_WRONLY | O_CREAT | O_APPEND, 0644) : -1;
+    }();
+    static const Clock::time_point first = Clock::now();
+    real(dpy, drawable);
+    if (fd < 0) return;
+    char line[96];
+    int n = std::snprintf(line, sizeof line, "%.4f %.3f %d %d\n",
+                          std::chrono::duration<double>(Clock::now() - first).count(),
+                          static_cast<double>(last_t), viewport_w, viewport_h);
+    if (write(fd, line, n) != n) return;
+}

@@ -1,0 +1,179 @@
+// The internal-resolution controller, fed tables of frame-time sequences.
+#include "resolution.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+const int cards = 0;        // stretch 0: act one's cards (floor: the HUD)
+const int solids = 2;       // stretch 2: 16-22 s
+const int orbit = 3;
+const int dance = 10;       // stretch 10: 69-81 s (floor: the rain's glyphs are later, but the epilogue's)
+
+// Feeds the frame times (seconds, each frame drawn in stretch) and returns
+// the level after each.
+std::vector<int> run(ResolutionControl& c, int stretch, const std::vector<float>& times) {
+    std::vector<int> levels;
+    for (float dt : times) levels.push_back(next_level(c, dt, stretch));
+    return levels;
+}
+
+std::vector<float> repeat(float dt, int n) { return std::vector<float>(n, dt); }
+
+std::vector<float> operator+(std::vector<float> a, const std::vector<float>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The level after each frame of a run whose frame times follow a cost model:
+// seconds at full size, times the pixel share of the level, plus a fixed part.
+std::vector<int> simulate(ResolutionControl& c, int stretch, int frames, float full, float fixed = 0.0f) {
+    std::vector<int> levels;
+    int level = next_level(c, 0.0f, stretch);
+    for (int i = 0; i < frames; ++i) {
+        float s = level_scale(level);
+        level = next_level(c, fixed + full * s * s, stretch);
+        levels.push_back(level);
+    }
+    return levels;
+}
+
+int changes(const std::vector<int>& levels) {
+    int n = 0;
+    for (size_t i = 1; i < levels.size(); ++i) n += levels[i] != levels[i - 1];
+    return n;
+}
+
+TEST(ResolutionLevels, ScalesHalveThePixelsEveryTwoLevelsFromFullSizeToAQuarter) {
+    EXPECT_EQ(level_scale(0), 1.0f);
+    EXPECT_FLOAT_EQ(level_scale(2), 0.70710678f);
+    EXPECT_FLOAT_EQ(level_scale(scale_level_count - 1), 0.25f);
+    struct Case { int w, level, size; };
+    for (const Case& k : std::vector<Case>{{1280, 0, 1280}, {720, 0, 720}, {1280, 4, 640}, {720, 4, 360},
+                                           {1280, 8, 320}, {720, 5, 303}, {3, 8, 1}, {1, 8, 1}})
+        EXPECT_EQ(scaled_size(k.w, k.level), k.size) << k.w << " at level " << k.level;
+}
+
+TEST(ResolutionLevels, NoGlyphPixelOfAStretchFallsBelowOneInternalPixel) {
+    for (int i = 0; i < stretch_count; ++i) {
+        int f = floor_level(i);
+        float glyph = stretch_starts[i] >= epilogue_start ? 4.4f : 2.4f;
+        EXPECT_GE(level_scale(f) * glyph, 1.0f) << "stretch " << i;
+        if (f + 1 < scale_level_count) {
+            EXPECT_LT(level_scale(f + 1) * glyph, 1.0f) << "stretch " << i;
+        }
+    }
+    EXPECT_EQ(floor_level(cards), 5);   // the HUD's 2.4-pixel glyph pixels: 0.42, 538x303 of 1280x720
+    EXPECT_EQ(floor_level(dance), scale_level_count - 1);
+}
+
+TEST(ResolutionController, FrameSequences) {
+    struct Case {
+        const char* name;
+        int stretch;
+        int start_level;
+        std::vector<float> times;
+        int level;   // after the last frame
+    };
+    const float fast = 0.005f, ok = 0.025f, hitch = 0.5f;
+    const std::vector<Case> cases = {
+        {"fast frames stay at full size", cards, 0, repeat(fast, 200), 0},
+        {"frames just within the budget stay", cards, 0, repeat(0.033f, 200), 0},
+        {"a single hitch is ignored", cards, 0, repeat(fast, 10) + repeat(hitch, 1) + repeat(fast, 10), 0},
+        {"hitches apart are each ignored", solids, 0, repeat(ok, 3) + repeat(hitch, 1) + repeat(ok, 3) + repeat(hitch, 1) + repeat(ok, 3), 0},
+        {"two slow frames step down, as far as their cost says", dance, 0, repeat(0.1f, 2), 4},
+        {"the faster of two slow frames decides", dance, 0, {0.4f, 0.1f}, 4},
+        {"a little over the budget steps one level", dance, 2, repeat(0.035f, 2), 3},
+        {"never below the text floor", solids, 0, repeat(1.0f, 10), 5},
+        {"the epilogue goes lower", dance, 0, repeat(1.0f, 10), 8},
+        {"headroom steps up only after a run", dance, 6, repeat(fast, fast_frames - 1), 6},
+        {"... one level a run", dance, 6, repeat(fast, fast_frames), 5},
+        {"... and up to full size", dance, 6, repeat(fast, 6 * fast_frames), 0},
+        {"a slow frame breaks the run", dance, 6, repeat(fast, fast_frames - 1) + repeat(0.05f, 1) + repeat(fast, fast_frames - 1), 6},
+        {"frames a level up would not afford keep the level", dance, 4, repeat(0.02f, 500), 4},
+    };
+    for (const Case& k : cases) {
+        ResolutionControl c;
+        c.settled[k.stretch] = static_cast<signed char>(k.start_level);
+        next_level(c, 0.0f, k.stretch);
+        EXPECT_EQ(run(c, k.stretch, k.times).back(), k.level) << k.name;
+    }
+}
+
+TEST(ResolutionController, SettlesWithoutSwingingBetweenTwoLevels) {
+    struct Case {
+        const char* name;
+        float full, fixed;   // the cost model
+        int level;           // where it settles
+        int most_changes;
+    };
+    const std::vector<Case> cases = {
+        {"a light piece stays at full size", 0.010f, 0.0f, 0, 0},
+        {"a heavy piece steps down at once", 0.160f, 0.0f, 6, 1},
+        {"the Mandelbulb's cost goes to the floor", 0.400f, 0.0f, 8, 1},
+        {"a fixed part of the frame time settles finer", 0.060f, 0.004f, 3, 1},
+    };
+    for (const Case& k : cases) {
+        ResolutionControl c;
+        std::vector<int> levels = simulate(c, dance, 3000, k.full, k.fixed);
+        EXPECT_EQ(levels.back(), k.level) << k.name;
+        EXPECT_LE(changes(levels), k.most_changes) << k.name;
+    }
+}
+
+TEST(ResolutionController, AFailedStepUpIsNotTriedAgainInTheStretch) {
+    // A piece whose cost does not follow its pixel count: a level up looks
+    // affordable from below and is not.
+    ResolutionControl c;
+    c.settled[dance] = 2;
+    int level = next_level(c, 0.0f, dance);
+    std::vector<int> levels;
+    for (int i = 0; i < 2000; ++i) {
+        level = next_level(c, level <= 1 ? 0.036f : 0.018f, dance);
+        levels.push_back(level);
+    }
+    EXPECT_EQ(levels.back(), 2);
+    EXPECT_EQ(changes(levels), 2);   // one probe up, one step back
+}
+
+TEST(ResolutionController, EachStretchStartsWhereItLastWorkedOrWhereTheOneBeforeEnded) {
+    ResolutionControl c;
+    next_level(c, 0.0f, solids);
+    run(c, solids, repeat(0.1f, 2));
+    EXPECT_EQ(c.level, 4);
+    EXPECT_EQ(next_level(c, 0.02f, orbit), 4) << "an unseen stretch starts where the last one ended";
+    run(c, orbit, repeat(0.005f, 4 * fast_frames));
+    EXPECT_EQ(c.level, 0);
+    EXPECT_EQ(next_level(c, 0.005f, solids), 4) << "a stretch seen before starts where it ended";
+    EXPECT_EQ(next_level(c, 0.005f, orbit), 0);
+    c.settled[dance] = -1;
+    c.level = 8;
+    c.stretch = dance;
+    EXPECT_EQ(next_level(c, 0.005f, cards + 1), 5) << "and never below its floor";
+}
+
+TEST(ResolutionController, TheFirstFrameHasNoTimeAndTheFirstStretchStartsAtFullSize) {
+    ResolutionControl c;
+    EXPECT_EQ(next_level(c, 0.0f, cards), 0);
+    EXPECT_EQ(next_level(c, 0.0f, cards), 0);
+}
+
+TEST(FitPicture, TheLargestRectangleOfThePicturesAspectCentred) {
+    struct Case { int ww, wh, pw, ph; Placement p; };
+    for (const Case& k : std::vector<Case>{
+             {1280, 720, 1280, 720, {0, 0, 1280, 720}},
+             {300, 200, 1280, 720, {0, 15, 300, 169}},     // bars above and below
+             {1000, 300, 1280, 720, {233, 0, 533, 300}},   // bars left and right
+             {2560, 1440, 1280, 720, {0, 0, 2560, 1440}},
+             {1, 1, 1280, 720, {0, 0, 1, 1}}}) {
+        Placement p = fit_picture(k.ww, k.wh, k.pw, k.ph);
+        EXPECT_EQ(p.x, k.p.x);
+        EXPECT_EQ(p.y, k.p.y);
+        EXPECT_EQ(p.w, k.p.w) << k.ww << "x" << k.wh;
+        EXPECT_EQ(p.h, k.p.h) << k.ww << "x" << k.wh;
+    }
+}
+
+}  // namespace
