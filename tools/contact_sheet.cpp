@@ -4,7 +4,7 @@
 //   contact_sheet [--every S] [--from A] [--to B] [--tile WxH] [--frame WxH]
 //                 [--columns N] OUT.png
 //
-// Defaults: every 2 s from 0 up to (not including) 338, frames drawn at
+// Defaults: every 2 s from 0 up to (not including) the end, frames drawn at
 // 1280x720 as the window shows them and averaged down to 160x90 tiles, as
 // many columns as rows. Tiles sit in reading order, gap pixels apart and
 // from the edges; under each tile a strip of 7 s pixels holds its time in

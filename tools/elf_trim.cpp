@@ -32,7 +32,6 @@ const char* loaded_end(const std::vector<unsigned char>& f, uint64_t& end) {
         return "is not a 64-bit ELF file";
     std::memcpy(&eh, f.data(), sizeof eh);
     if (eh.e_phentsize != sizeof(Elf64_Phdr)) return "has program headers of an unknown size";
-    end = 0;
     if (!within(eh.e_phoff, uint64_t(eh.e_phnum) * eh.e_phentsize, f.size()))
         return "is cut short: its program headers lie past its end";
     end = eh.e_phoff + uint64_t(eh.e_phnum) * eh.e_phentsize;
