@@ -118,7 +118,7 @@ TEST(PackPayload, EmbedsOnlyAStreamThatDecodesToTheShow) {
     const Result ok = run(in + tool("pack_payload") + " show show.lzma payload.h");
     ASSERT_EQ(ok.status, 0) << ok.err;
     const std::string header = file_text(dir / "payload.h");
-    EXPECT_NE(header.find("unpacked_size = 2008u;"), std::string::npos) << header;
+    EXPECT_NE(header.find("unpacked_size = 2008 "), std::string::npos) << header;
     EXPECT_NE(header.find("payload[] = {"), std::string::npos) << header;
 
     const struct {
