@@ -150,21 +150,30 @@ int main(int argc, char** argv) {
     }
 
     // Windows of 0.1 s: each keeps the alignment of the one before while it
-    // still fits, else is aligned afresh within 1 s of it. (Searching every
-    // window would let the pads' steady tones fit at wrong lags.) Windows
-    // where the song is silent say nothing about the alignment.
+    // still fits, else is aligned afresh within 1 s of it, or later by as
+    // much silence as the recording holds since the last window that fit:
+    // a hole delays the sound by at most its own length. (Searching every
+    // window widely would let the pads' steady tones fit at wrong lags.)
+    // Windows where the song is silent say nothing about the alignment.
     const long window = 4410, reach = rate;
+    std::vector<long> zeros(rec.size() + 1, 0);   // zero samples before each position
+    for (size_t i = 0; i < rec.size(); ++i) zeros[i + 1] = zeros[i] + (rec[i] == 0);
     struct Jump { double at, by; long rec_at, lag; };
     std::vector<Jump> jumps;
     double worst = 1;
     long current = lag;   // where the reference begins by the current alignment
+    long fit_until = lag;   // the recording's position after the last window that fit
     for (long from = 0; from + window <= n; from += window) {
         if (std::all_of(ref.begin() + from, ref.begin() + from + window, [](float v) { return v == 0; })) continue;
         double c = current + from + window <= static_cast<long>(rec.size())
                        ? correlation(rec, current + from, ref.data() + from, window)
                        : 0;
         if (c < 0.999) {
-            const long at = best_lag(rec, rec8, ref, ref8, from, window, current + from - reach, current + from + reach);
+            long end = std::min(current + from + window, static_cast<long>(rec.size()));
+            while (end < static_cast<long>(rec.size()) && rec[end] == 0) ++end;   // through a hole
+            const long silence = end > fit_until ? zeros[end] - zeros[fit_until] : 0;
+            const long at = best_lag(rec, rec8, ref, ref8, from, window, current + from - reach,
+                                     current + from + silence + reach);
             if (at < 0) continue;
             const double found = correlation(rec, at, ref.data() + from, window);
             // A window across the gap itself fits nowhere well: the next one
@@ -177,6 +186,7 @@ int main(int argc, char** argv) {
                 c = found;
             }
         }
+        if (c >= 0.999) fit_until = current + from + window;
         worst = std::min(worst, c);
     }
 
