@@ -192,7 +192,8 @@ int main(int argc, char** argv) {
 
     // Runs of exact zeros of 3 ms or more in the recording, from the span's
     // start to its end by the alignment in effect there, that the song fills
-    // with at least 3 ms of sound.
+    // with at least 3 ms of sound; each from where the song's sound begins
+    // (a hole can run on from one of its silent sections).
     const long shortest = 3 * rate / 1000;
     struct Silence { double at, ms; };
     std::vector<Silence> silences;
@@ -204,8 +205,11 @@ int main(int argc, char** argv) {
         while (j < static_cast<long>(rec.size()) && rec[j] == 0) ++j;
         if (j - i >= shortest) {
             const long a = std::max(0L, i - shift), b = std::min(n, j - shift);
-            if (std::count_if(ref.begin() + std::min(a, b), ref.begin() + b, [](float v) { return v != 0; }) >= shortest)
-                silences.push_back({from_s + static_cast<double>(a) / rate, (j - i) * 1000.0 / rate});
+            const auto first = ref.begin() + std::min(a, b), last = ref.begin() + b;
+            const auto sound = std::find_if(first, last, [](float v) { return v != 0; });
+            if (std::count_if(sound, last, [](float v) { return v != 0; }) >= shortest)
+                silences.push_back({from_s + static_cast<double>(sound - ref.begin()) / rate,
+                                    static_cast<double>(last - sound) * 1000.0 / rate});
         }
         i = j + 1;
     }
