@@ -150,21 +150,30 @@ int main(int argc, char** argv) {
     }
 
     // Windows of 0.1 s: each keeps the alignment of the one before while it
-    // still fits, else is aligned afresh within 1 s of it. (Searching every
-    // window would let the pads' steady tones fit at wrong lags.) Windows
-    // where the song is silent say nothing about the alignment.
+    // still fits, else is aligned afresh within 1 s of it, or later by as
+    // much silence as the recording holds since the last window that fit:
+    // a hole delays the sound by at most its own length. (Searching every
+    // window widely would let the pads' steady tones fit at wrong lags.)
+    // Windows where the song is silent say nothing about the alignment.
     const long window = 4410, reach = rate;
+    std::vector<long> zeros(rec.size() + 1, 0);   // zero samples before each position
+    for (size_t i = 0; i < rec.size(); ++i) zeros[i + 1] = zeros[i] + (rec[i] == 0);
     struct Jump { double at, by; long rec_at, lag; };
     std::vector<Jump> jumps;
     double worst = 1;
     long current = lag;   // where the reference begins by the current alignment
+    long fit_until = lag;   // the recording's position after the last window that fit
     for (long from = 0; from + window <= n; from += window) {
         if (std::all_of(ref.begin() + from, ref.begin() + from + window, [](float v) { return v == 0; })) continue;
         double c = current + from + window <= static_cast<long>(rec.size())
                        ? correlation(rec, current + from, ref.data() + from, window)
                        : 0;
         if (c < 0.999) {
-            const long at = best_lag(rec, rec8, ref, ref8, from, window, current + from - reach, current + from + reach);
+            long end = std::min(current + from + window, static_cast<long>(rec.size()));
+            while (end < static_cast<long>(rec.size()) && rec[end] == 0) ++end;   // through a hole
+            const long silence = end > fit_until ? zeros[end] - zeros[fit_until] : 0;
+            const long at = best_lag(rec, rec8, ref, ref8, from, window, current + from - reach,
+                                     current + from + silence + reach);
             if (at < 0) continue;
             const double found = correlation(rec, at, ref.data() + from, window);
             // A window across the gap itself fits nowhere well: the next one
@@ -177,12 +186,14 @@ int main(int argc, char** argv) {
                 c = found;
             }
         }
+        if (c >= 0.999) fit_until = current + from + window;
         worst = std::min(worst, c);
     }
 
     // Runs of exact zeros of 3 ms or more in the recording, from the span's
     // start to its end by the alignment in effect there, that the song fills
-    // with at least 3 ms of sound.
+    // with at least 3 ms of sound; each from where the song's sound begins
+    // (a hole can run on from one of its silent sections).
     const long shortest = 3 * rate / 1000;
     struct Silence { double at, ms; };
     std::vector<Silence> silences;
@@ -194,8 +205,11 @@ int main(int argc, char** argv) {
         while (j < static_cast<long>(rec.size()) && rec[j] == 0) ++j;
         if (j - i >= shortest) {
             const long a = std::max(0L, i - shift), b = std::min(n, j - shift);
-            if (std::count_if(ref.begin() + std::min(a, b), ref.begin() + b, [](float v) { return v != 0; }) >= shortest)
-                silences.push_back({from_s + static_cast<double>(a) / rate, (j - i) * 1000.0 / rate});
+            const auto first = ref.begin() + std::min(a, b), last = ref.begin() + b;
+            const auto sound = std::find_if(first, last, [](float v) { return v != 0; });
+            if (std::count_if(sound, last, [](float v) { return v != 0; }) >= shortest)
+                silences.push_back({from_s + static_cast<double>(sound - ref.begin()) / rate,
+                                    static_cast<double>(last - sound) * 1000.0 / rate});
         }
         i = j + 1;
     }
