@@ -22,6 +22,7 @@ static void account(ResolutionControl& c, float dt) {
     ++c.since_up;
     if (dt > frame_budget) {
         c.fast_run = 0;
+        c.roomless = true;
         c.slow_least = c.slow_run == 0 ? dt : std::min(c.slow_least, dt);
         if (++c.slow_run < slow_frames) return;
         int steps = std::max(1, static_cast<int>(std::ceil(2.0f * std::log2(c.slow_least / settle_time))));
@@ -31,8 +32,12 @@ static void account(ResolutionControl& c, float dt) {
         return;
     }
     c.slow_run = 0;
+    // Room when the level above, with sqrt(2) times the pixels, would still
+    // settle; one frame in a run without it is a hitch, two end the run.
     bool room = c.level > c.ceiling && dt * std::sqrt(2.0f) < settle_time;
-    c.fast_run = room ? c.fast_run + 1 : 0;
+    if (room) ++c.fast_run;
+    else if (c.roomless) c.fast_run = 0;
+    c.roomless = !room;
     if (c.fast_run >= fast_frames) {
         --c.level;
         c.fast_run = 0;
@@ -48,6 +53,7 @@ int next_level(ResolutionControl& c, float frame_seconds, int stretch) {
         c.level = std::min(start, floor_level(stretch));
         c.stretch = stretch;
         c.ceiling = c.slow_run = c.fast_run = 0;
+        c.roomless = false;
         c.since_up = fast_frames;
     }
     return c.level;

@@ -39,7 +39,8 @@ struct ResolutionControl {
     int ceiling = 0;     // the finest level this stretch may go back to
     int slow_run = 0;    // slow frames in a row, and the fastest of them
     float slow_least = 0.0f;
-    int fast_run = 0;    // frames in a row that leave room for a level up
+    int fast_run = 0;    // frames that leave room for a level up, in a run
+    bool roomless = false;   // the last frame left none
     int since_up = fast_frames;   // frames since the last step up
     std::array<signed char, stretch_count> settled = [] {   // each stretch's last level, -1 unseen
         std::array<signed char, stretch_count> a{};

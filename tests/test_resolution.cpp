@@ -92,6 +92,8 @@ TEST(ResolutionController, FrameSequences) {
         {"... one level a run", dance, 6, repeat(fast, fast_frames), 5},
         {"... and up to full size", dance, 6, repeat(fast, 6 * fast_frames), 0},
         {"a slow frame breaks the run", dance, 6, repeat(fast, fast_frames - 1) + repeat(0.05f, 1) + repeat(fast, fast_frames - 1), 6},
+        {"one frame without room in a run is a hitch", dance, 6, repeat(fast, 10) + repeat(ok, 1) + repeat(fast, fast_frames - 10), 5},
+        {"two in a row end the run", dance, 6, repeat(fast, 10) + repeat(ok, 2) + repeat(fast, fast_frames - 1), 6},
         {"frames a level up would not afford keep the level", dance, 4, repeat(0.02f, 500), 4},
     };
     for (const Case& k : cases) {

@@ -1,6 +1,7 @@
 #version 330 core
 // The scene fragment shader. Every pixel is a pure function of show time T,
-// the window size R and the beat pulse B; nothing is kept between frames.
+// the window size R, the beat pulse B and the pixel scale K; nothing is kept
+// between frames.
 
 uniform float T;   // show time, seconds
 uniform vec2 R;    // window size, pixels
