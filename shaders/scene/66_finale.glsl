@@ -10,10 +10,18 @@ float sdMandel(vec3 p) {
     for (int i = ZERO; i < 5; i++) {
         r = length(z);
         if (r > 2.0) break;
-        float theta = 8.0 * acos(z.z / r), phi = 8.0 * atan(z.y, z.x);
         float r2 = r * r, r4 = r2 * r2;
         dr = 8.0 * r4 * r2 * r * dr + 1.0;
-        z = r4 * r4 * vec3(sin(theta) * cos(phi), sin(theta) * sin(phi), cos(theta)) + p;
+        // The angles times 8 without trigonometry: the unit complex numbers
+        // (cos theta, sin theta) and (cos phi, sin phi) squared three times.
+        float q2 = max(dot(z.xy, z.xy), 1e-30);
+        float iq = inversesqrt(q2);
+        vec2 th = vec2(z.z, q2 * iq) / r, ph = z.xy * iq;
+        for (int j = 0; j < 3; j++) {
+            th = vec2(th.x * th.x - th.y * th.y, 2.0 * th.x * th.y);
+            ph = vec2(ph.x * ph.x - ph.y * ph.y, 2.0 * ph.x * ph.y);
+        }
+        z = r4 * r4 * vec3(th.y * ph, th.x) + p;
     }
     return 0.5 * log(r) * r / dr;
 }
