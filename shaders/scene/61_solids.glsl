@@ -33,8 +33,7 @@ vec3 scene_solids(vec2 uv, float t) {
     vec3 rd = normalize(vec3(uv, 1.3));
 
     // March (up to 80 steps by the full distance) and then the six normal
-    // samples in one loop, so that map_solids has a single call site. The
-    // normal is skipped where the fog hides the solid completely.
+    // samples in one loop, so that map_solids has a single call site.
     float s = 0.0;
     vec3 p = ro;
     vec3 n = vec3(0.0);
@@ -46,10 +45,12 @@ vec3 scene_solids(vec2 uv, float t) {
             if (++k == 6) break;
             continue;
         }
-        bool stop = d < 0.01 || s > 20.0;
+        // The march's far limit is 20, but from 18 on the fog hides
+        // everything, and s only grows: such a ray ends on the background.
+        bool stop = d < 0.01 || s >= 18.0;
         if (!stop) s += d;
         if (stop || i == 79) {
-            if (s >= 18.0) break;   // past the fog: only the background shows
+            if (s >= 18.0) break;
             k = 0;
         } else {
             p = ro + rd * s;

@@ -33,6 +33,13 @@ vec3 render_terrain(vec2 uv, float t) {
         p = ro + rd * s;
         d = map_terrain(p);
         if (d < 0.01 || s > 40.0) break;
+        // The ground is never above 1.05, so a ray that does not descend and
+        // is above 1.07 meets no ground, and every step left is at least
+        // 0.6 (p.y - 1.06): when those steps pass s = 40 it is sky.
+        if (rd.y >= 0.0 && p.y > 1.07 && s + float(100 - i) * max(0.6 * (p.y - 1.06), 0.02) > 41.0) {
+            s = 100.0;
+            break;
+        }
         s += max(0.6 * d, 0.02);
     }
 

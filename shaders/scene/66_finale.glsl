@@ -10,10 +10,18 @@ float sdMandel(vec3 p) {
     for (int i = ZERO; i < 5; i++) {
         r = length(z);
         if (r > 2.0) break;
-        float theta = 8.0 * acos(z.z / r), phi = 8.0 * atan(z.y, z.x);
         float r2 = r * r, r4 = r2 * r2;
         dr = 8.0 * r4 * r2 * r * dr + 1.0;
-        z = r4 * r4 * vec3(sin(theta) * cos(phi), sin(theta) * sin(phi), cos(theta)) + p;
+        // The angles times 8 without trigonometry: the unit complex numbers
+        // (cos theta, sin theta) and (cos phi, sin phi) squared three times.
+        float q2 = max(dot(z.xy, z.xy), 1e-30);
+        float iq = inversesqrt(q2);
+        vec2 th = vec2(z.z, q2 * iq) / r, ph = z.xy * iq;
+        for (int j = 0; j < 3; j++) {
+            th = vec2(th.x * th.x - th.y * th.y, 2.0 * th.x * th.y);
+            ph = vec2(ph.x * ph.x - ph.y * ph.y, 2.0 * ph.x * ph.y);
+        }
+        z = r4 * r4 * vec3(th.y * ph, th.x) + p;
     }
     return 0.5 * log(r) * r / dr;
 }
@@ -23,25 +31,39 @@ vec3 scene_finale(vec2 uv, float t) {
     vec3 ro = vec3(2.4 * sin(sp), 0.6 * cos(0.7 * sp), 2.4 * cos(sp));
     vec3 rd = rayToOrigin(ro, uv);
 
+    // March (up to 60 steps of 0.9 times the estimate) and then the six
+    // normal samples (central differences along the axes) in one loop, so
+    // that sdMandel has a single call site and a pixel that has landed takes
+    // its samples while its neighbours still march. Outside radius 1.25 the
+    // estimate stays above 0.1, so once the rest of the ray keeps outside
+    // that sphere it can only end on the background: the march stops there.
     float s = 0.0, d = 0.0;
     vec3 p = ro;
-    for (int i = ZERO; i < 60; i++) {
-        p = ro + rd * s;
-        d = sdMandel(p);
-        if (d < 0.001 || s > 10.0) break;
-        s += 0.9 * d;
-    }
-    // Shaded as surface by the looser test, also when the steps ran out.
-    if (d >= 0.01) return pFinale(0.7 * length(uv)) * 0.7;
-
-    // Central differences along the three axes, in a loop so that the
-    // distance estimate is compiled once more here, not six times.
     vec3 n = vec3(0.0);
-    for (int i = ZERO; i < 6; i++) {
-        vec3 axis = vec3(equal(ivec3(i >> 1), ivec3(0, 1, 2)));
-        float sg = (i & 1) == 0 ? 1.0 : -1.0;
-        n += sg * axis * sdMandel(p + sg * 0.002 * axis);
+    int k = -1;   // -1 while marching, then the normal sample 0..5
+    for (int i = ZERO; i < 66; i++) {
+        vec3 axis = vec3(equal(ivec3(k >> 1), ivec3(0, 1, 2)));
+        float sg = (k & 1) == 0 ? 1.0 : -1.0;
+        float e = sdMandel(k < 0 ? p : p + sg * 0.002 * axis);
+        if (k >= 0) {
+            n += sg * axis * e;
+            if (++k == 6) break;
+            continue;
+        }
+        d = e;
+        if (d < 0.001 || s > 10.0 || i == 59) {
+            // Shaded as surface by the looser test, also when the steps ran out.
+            if (d >= 0.01) break;
+            k = 0;
+            continue;
+        }
+        s += 0.9 * d;
+        p = ro + rd * s;
+        float b = min(dot(p, rd), 0.0);
+        if (dot(p, p) - b * b > 1.5625) break;   // the rest of the ray misses
     }
+    if (k < 6) return pFinale(0.7 * length(uv)) * 0.7;
+
     n = normalize(n);
     float diff = max(0.0, dot(n, normalize(vec3(1.0, 1.0, -1.0))));
     return pFinale(0.5 * length(p)) * (0.3 + 0.9 * diff);
