@@ -38,7 +38,8 @@ static const char* const kept_words =
     "uaddCarry usubBorrow bitfieldExtract bitfieldInsert bitfieldReverse bitCount findLSB findMSB";
 
 static bool starts_name(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-static bool in_name(char c) { return starts_name(c) || (c >= '0' && c <= '9'); }
+static bool digit(char c) { return c >= '0' && c <= '9'; }
+static bool in_name(char c) { return starts_name(c) || digit(c); }
 
 struct Token {
     size_t at, size;
@@ -53,7 +54,7 @@ static std::vector<Token> tokens(const std::string& s) {
         if (starts_name(s[i])) {
             while (j < s.size() && in_name(s[j])) ++j;
             out.push_back({i, j - i, true});
-        } else if ((s[i] >= '0' && s[i] <= '9') || (s[i] == '.' && i + 1 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '9')) {
+        } else if (digit(s[i]) || (s[i] == '.' && i + 1 < s.size() && digit(s[i + 1]))) {
             while (j < s.size() && (in_name(s[j]) || s[j] == '.' ||
                                     ((s[j] == '-' || s[j] == '+') && (s[j - 1] == 'e' || s[j - 1] == 'E'))))
                 ++j;
@@ -69,7 +70,8 @@ static std::vector<Token> tokens(const std::string& s) {
 
 // The n-th short name: a..z A..Z, then two characters, and so on.
 static std::string short_name(size_t n) {
-    static const std::string first = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", next = first + "0123456789";
+    static const std::string first = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    static const std::string next = first + "0123456789";
     std::string name(1, first[n % first.size()]);
     for (n /= first.size(); n; n = (n - 1) / next.size()) name += next[(n - 1) % next.size()];
     return name;
