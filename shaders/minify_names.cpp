@@ -1,10 +1,13 @@
 // Short names for the minified shader texts: every identifier the text
 // declares itself gets one or two letters, the most frequent the shortest.
-// One name maps to one short name across the whole text, so scopes, shadows
-// and macros read exactly as before. Kept as they are: GLSL's own words,
-// names after a '.' anywhere (swizzles, struct fields), what the host and
-// the other stage see (uniforms, inputs and outputs, main) and the stretch
-// bounds the host defines (T0, T1).
+// A name used outside the functions or on a preprocessor line is global: it
+// has one short name everywhere. The other names are a function's own
+// (parameters and locals): each function names its own from the same
+// sequence of slots, never a global's, so scopes and shadows read as before
+// and the functions look alike to the packer. Kept as they are: GLSL's own
+// words, names after a '.' anywhere (swizzles, struct fields), what the host
+// and the other stage see (uniforms, inputs and outputs, main) and the
+// stretch bounds the host defines (T0, T1).
 #include <algorithm>
 #include <map>
 #include <set>
@@ -35,7 +38,8 @@ static const char* const kept_words =
     "uaddCarry usubBorrow bitfieldExtract bitfieldInsert bitfieldReverse bitCount findLSB findMSB";
 
 static bool starts_name(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-static bool in_name(char c) { return starts_name(c) || (c >= '0' && c <= '9'); }
+static bool digit(char c) { return c >= '0' && c <= '9'; }
+static bool in_name(char c) { return starts_name(c) || digit(c); }
 
 struct Token {
     size_t at, size;
@@ -50,7 +54,7 @@ static std::vector<Token> tokens(const std::string& s) {
         if (starts_name(s[i])) {
             while (j < s.size() && in_name(s[j])) ++j;
             out.push_back({i, j - i, true});
-        } else if ((s[i] >= '0' && s[i] <= '9') || (s[i] == '.' && i + 1 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '9')) {
+        } else if (digit(s[i]) || (s[i] == '.' && i + 1 < s.size() && digit(s[i + 1]))) {
             while (j < s.size() && (in_name(s[j]) || s[j] == '.' ||
                                     ((s[j] == '-' || s[j] == '+') && (s[j - 1] == 'e' || s[j - 1] == 'E'))))
                 ++j;
@@ -66,7 +70,8 @@ static std::vector<Token> tokens(const std::string& s) {
 
 // The n-th short name: a..z A..Z, then two characters, and so on.
 static std::string short_name(size_t n) {
-    static const std::string first = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", next = first + "0123456789";
+    static const std::string first = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    static const std::string next = first + "0123456789";
     std::string name(1, first[n % first.size()]);
     for (n /= first.size(); n; n = (n - 1) / next.size()) name += next[(n - 1) % next.size()];
     return name;
@@ -79,38 +84,77 @@ std::string short_names(const std::string& text) {
 
     std::vector<Token> ts = tokens(text);
     auto spelled = [&](const Token& t) { return text.substr(t.at, t.size); };
-    std::map<std::string, int> count;
-    int braces = 0, parens = 0;
+
+    // Each token's function (0: outside the functions, and preprocessor
+    // lines); the names kept and the global ones.
+    std::vector<int> function_of(ts.size(), 0);
+    std::set<std::string> global;
+    int functions = 0, current = 0, depth = 0;
     bool interface = false;   // inside a uniform, in, out or layout declaration
-    char before = 0;          // the last character that is not white space
-    for (const Token& t : ts) {
-        std::string s = spelled(t);
-        if (t.name) {
-            if (braces == 0 && parens == 0 && (s == "uniform" || s == "in" || s == "out" || s == "layout"))
-                interface = true;
-            if (before == '.' || interface || s.compare(0, 3, "gl_") == 0) kept.insert(s);
-            ++count[s];
-        } else if (s == "{") {
-            ++braces;
-        } else if (s == "}") {
-            --braces;
-        } else if (s == "(") {
-            ++parens;
-        } else if (s == ")") {
-            --parens;
-        } else if (s == ";") {
-            interface = false;
+    bool directive = false, line_start = true;
+    std::string last, before_last;   // the last two tokens outside preprocessor lines, white space aside
+    char before = 0;                 // the last character that is not white space
+    for (size_t i = 0; i < ts.size(); ++i) {
+        std::string s = spelled(ts[i]);
+        if (s == "\n") {
+            directive = false;
+            line_start = true;
+            continue;
         }
-        if (s != " " && s != "\t" && s != "\n") before = s.back();
+        if (s == " " || s == "\t") continue;
+        directive = directive || (line_start && s == "#");
+        line_start = false;
+        bool name = ts[i].name;
+        if (!directive) {
+            if (name && depth == 0 && (s == "uniform" || s == "in" || s == "out" || s == "layout")) interface = true;
+            // A function: a name after a name (its type), then its parameters.
+            if (s == "(" && depth == 0 && current == 0 && starts_name(last[0]) && starts_name(before_last[0]))
+                current = ++functions;
+            depth += (s == "(" || s == "{") - (s == ")" || s == "}");
+            interface = interface && s != ";";
+        }
+        function_of[i] = directive ? 0 : current;
+        if (name && (before == '.' || interface || s.compare(0, 3, "gl_") == 0)) kept.insert(s);
+        if (name && function_of[i] == 0) global.insert(s);
+        if (!directive) {
+            if (depth == 0 && (s == "}" || s == ";")) current = 0;   // its body ends, or it was a prototype
+            before_last = last;
+            last = s;
+        }
+        before = s.back();
     }
 
-    std::vector<std::pair<int, std::string>> by_count;
-    for (const auto& [name, n] : count)
-        if (!kept.count(name)) by_count.push_back({-n, name});
-    std::sort(by_count.begin(), by_count.end());
+    // How often each global name, and each function's own, is used; the
+    // k-th most used of every function's own share slot k.
+    std::map<std::string, int> uses;
+    std::map<int, std::map<std::string, int>> own_uses;
+    for (size_t i = 0; i < ts.size(); ++i) {
+        std::string s = spelled(ts[i]);
+        if (!ts[i].name || kept.count(s)) continue;
+        if (global.count(s)) ++uses[s];
+        else ++own_uses[function_of[i]][s];
+    }
+    std::map<std::pair<int, std::string>, std::string> slot_of;
+    std::vector<int> slot_uses;
+    for (const auto& [f, names] : own_uses) {
+        std::vector<std::pair<int, std::string>> order;
+        for (const auto& [name, n] : names) order.push_back({-n, name});
+        std::sort(order.begin(), order.end());
+        for (size_t k = 0; k < order.size(); ++k) {
+            if (slot_uses.size() <= k) slot_uses.push_back(0);
+            slot_uses[k] -= order[k].first;
+            slot_of[{f, order[k].second}] = std::to_string(k);   // digits: never a name
+        }
+    }
+    for (size_t k = 0; k < slot_uses.size(); ++k) uses[std::to_string(k)] = slot_uses[k];
+
+    // Globals and slots, the most used first, take the short names in order.
+    std::vector<std::pair<int, std::string>> order;
+    for (const auto& [name, n] : uses) order.push_back({-n, name});
+    std::sort(order.begin(), order.end());
     std::map<std::string, std::string> renamed;
     size_t next = 0;
-    for (const auto& entry : by_count) {
+    for (const auto& entry : order) {
         std::string n;
         do n = short_name(next++);
         while (kept.count(n));
@@ -118,10 +162,10 @@ std::string short_names(const std::string& text) {
     }
 
     std::string out;
-    for (const Token& t : ts) {
-        std::string s = spelled(t);
-        auto r = t.name ? renamed.find(s) : renamed.end();
-        out += r == renamed.end() ? s : r->second;
+    for (size_t i = 0; i < ts.size(); ++i) {
+        std::string s = spelled(ts[i]);
+        if (ts[i].name && !kept.count(s)) s = renamed[global.count(s) ? s : slot_of[{function_of[i], s}]];
+        out += s;
     }
     return out;
 }

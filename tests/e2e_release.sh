@@ -19,7 +19,11 @@ start_xvfb 640x360
 prompt() {   # prompt NAME: shot of the window during the second prompt
   local started=$(date +%s%N)
   SHOW=$1 start_show || return 1
-  until shot "$WORK/first.png"; [ "$(pixel "$WORK/first.png" 20 20)" != "0 0 0" ]; do sleep 0.02; done
+  for _ in $(seq 300); do
+    shot "$WORK/first.png"
+    [ "$(pixel "$WORK/first.png" 20 20)" != "0 0 0" ] && break
+    sleep 0.02
+  done
   echo "$2: the first card after $(( ($(date +%s%N) - started) / 1000000 )) ms ($(pixel "$WORK/first.png" 20 20))"
   wait_time 0 60 60 >/dev/null
   hold_key Return 1
