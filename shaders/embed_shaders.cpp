@@ -171,6 +171,7 @@ static std::string minify(const std::string& src) {
     for (std::string line; std::getline(lines, line);) {
         size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos) continue;
+        if (line.compare(first, 5, "#line") == 0) continue;   // the readable text's alone
         if (line[first] == '#') {
             std::string directive = line.substr(first);
             std::string head;
@@ -389,6 +390,13 @@ int main(int argc, char** argv) {
         files[f.substr(dir.size())] = false;
     }
     std::vector<std::string> scene;
+    // Each file and generated part is a source string number of its own
+    // (#line 1 N), so that a compile report names it; N is its place here.
+    std::vector<std::string> numbers = {"the stretch's #define lines"};
+    auto line = [&](const std::string& name) {
+        numbers.push_back(name);
+        return "#line 1 " + std::to_string(numbers.size() - 1) + "\n";
+    };
     // A piece's text, inside its guard when it has one.
     auto add = [&](const std::string& piece, const std::string& guard) {
         std::string name = piece + ".glsl";
@@ -399,17 +407,23 @@ int main(int argc, char** argv) {
         }
         f->second = true;
         std::string text = expand_strings(read_file(dir + name), name);
-        // The first piece carries the #version line, which must stay first.
-        scene.push_back(scene.empty() ? text : "// ---- " + name + "\n" + guard + text + (guard.empty() ? "" : "#endif\n"));
+        if (scene.empty()) {   // the first piece carries the #version line, which must stay first
+            size_t v = text.find('\n') + 1;
+            line(name);
+            scene.push_back(text.substr(0, v) + "#line 2 1\n" + text.substr(v));
+        } else {
+            scene.push_back("// ---- " + name + "\n" + guard + line(name) + text + (guard.empty() ? "" : "#endif\n"));
+        }
     };
     for (const char* k : kit) add(k, "");
-    scene.push_back("// ---- the timeline's constants\n" + timeline_constants());
+    scene.push_back("// ---- the timeline's constants\n" + line("the timeline's constants") + timeline_constants());
     for (const Scene& s : act_one)
         if (s.piece) add(s.piece, "");   // act one's pieces guard their own parts
     add(opening, plays(act_one_end, script_start));
     for (const Row& r : script)
         if (r.piece) add(r.piece, plays(r.from, r.to));
-    scene.push_back("// ---- the timeline's dispatch\n" + expand_strings(timeline_dispatch(), "dispatch"));
+    scene.push_back("// ---- the timeline's dispatch\n" + line("the timeline's dispatch") +
+                    expand_strings(timeline_dispatch(), "dispatch"));
     add(director, "");
     for (const auto& [name, used] : files)
         if (!used) {
@@ -422,6 +436,9 @@ int main(int argc, char** argv) {
     write_literal(out, "torus_vertex_source", {read_file(argv[3])});
     write_literal(out, "torus_fragment_source", {read_file(argv[4])});
     write_literal(out, "scene_fragment_source", scene);
+    out << "// The scene text's source string numbers, for its compile reports.\ninline constexpr char scene_source_numbers[] =\n";
+    for (size_t i = 0; i < numbers.size(); ++i) out << "    \"  " << i << " " << numbers[i] << "\\n\"\n";
+    out << ";\n";
     std::ofstream(argv[1], std::ios::binary) << out.str();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <regex>
 #include <set>
 #include <thread>
 
@@ -196,4 +197,10 @@ TEST(Stretches, BrokenPieceIsReportedOnce) {
     EXPECT_FALSE(ok);
     ASSERT_EQ(err.rfind("SHADER COMPILE ERROR:\n", 0), 0u) << err;
     EXPECT_EQ(err.find("SHADER COMPILE ERROR", 1), std::string::npos) << err;
+    // The report names the piece's source string, and the table its file.
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(err, m, std::regex(R"((\d+):(\d+)\(\d+\): error)"))) << err;
+    std::string numbers = scene_source_numbers;
+    EXPECT_NE(numbers.find("  " + m[1].str() + " act1/nebula.glsl\n"), std::string::npos) << err;
+    EXPECT_EQ(m[2].str(), "4") << err;   // the function's first line in its file
 }

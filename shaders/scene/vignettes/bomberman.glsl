@@ -1,6 +1,4 @@
-// Homage batch 3, show time 220 to 238: Bomberman, Minecraft, Star Trek, then
-// the first classic demo effects: plasma, Kefrens bars, the rotozoomer. Each
-// vignette draws in uv with its local time x; the batch applies the fade.
+// Bomberman, drawn in uv at its local time x; the script applies the fade.
 vec3 scene_bomberman(vec2 fc, float x) {
     vec2 uv = vigUv(fc);
     vec3 col = vec3(0.15, 0.55, 0.15);

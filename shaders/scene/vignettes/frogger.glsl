@@ -1,6 +1,4 @@
-// Homage batch 2, show time 193 to 220: Frogger, Metroid, Jaws, Stranger
-// Things, Dune, Ghostbusters, Doom, Contra, Metal Slug. Each vignette draws
-// in uv with its local time x; the batch applies the fade.
+// Frogger, drawn in uv at its local time x; the script applies the fade.
 vec3 scene_frogger(vec2 fc, float x) {
     vec2 uv = vigUv(fc);
     vec3 col = vec3(0.05, 0.15, 0.08);
