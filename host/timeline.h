@@ -164,6 +164,13 @@ inline constexpr Row script[] = {
 inline constexpr int script_rows = static_cast<int>(std::size(script));
 inline constexpr int script_end = script[script_rows - 1].to;
 
+// Where act one's piece begins.
+constexpr float act_one_start(std::string_view piece) {
+    for (const Scene& s : act_one)
+        if (s.piece && piece == s.piece) return s.start;
+    return -1.0f;
+}
+
 // Where the script row of a piece begins.
 constexpr float start_of(std::string_view piece) {
     for (const Row& r : script)
