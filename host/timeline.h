@@ -17,8 +17,9 @@ namespace timeline {
 // cards are one piece). `call` is the piece's call in the director's
 // act_one_scene(), which has idx (the scene's row), uv, fc, t (show time),
 // st (scene time, 0 when the torus backdrop begins), lt (seconds since the
-// row's start) and dur (the row's length). A scene that fades in is drawn from one second before
-// its start, under the scene before it.
+// row's start) and dur (the row's length). A scene that fades in is drawn
+// from one second before its start, under the scene before it. Act one's
+// pieces guard their own parts (some share helpers across scenes).
 struct Scene {
     float start;
     const char* piece;
