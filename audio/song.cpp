@@ -1,5 +1,7 @@
 #include "song.h"
 
+#include "timeline.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -24,16 +26,24 @@ double semitones(double base_hz, int n) { return base_hz * std::exp2(n / 12.0); 
 
 }  // namespace
 
+// Where the sections meet the picture: the drums fade out under the credits
+// and come back before the dance, the fast mode plays the dance and fades
+// out before the rain, and the drums return with the falling blocks.
+constexpr double credits = timeline::act_one_start("act1/credits");
+constexpr double dance = timeline::script_start;
+constexpr double rain = timeline::start_of("epilogue/rain");
+constexpr double blocks = timeline::start_of("vignettes/blocks");
+
 Section section_at(double t) {
     if (t < 9) return {1.0f, 0.0f, false, 0.5f};
-    if (t < 57) return {1.0f, 1.0f, false, 0.5f};
-    if (t < 61) return {static_cast<float>(1 - 0.25 * (t - 57)), 1.0f, false, 0.5f};
-    if (t < 68) return {0.0f, 1.0f, false, 0.5f};
-    if (t < 69) return {static_cast<float>(t - 68), 1.0f, false, 0.5f};
-    if (t < 79) return {1.0f, 1.0f, true, 0.375f};
-    if (t < 81) return {static_cast<float>(1 - 0.5 * (t - 79)), 1.0f, true, 0.375f};
-    if (t < 106) return {0.0f, 1.0f, false, 0.5f};
-    if (t < 107) return {static_cast<float>(t - 106), 1.0f, false, 0.5f};
+    if (t < credits) return {1.0f, 1.0f, false, 0.5f};
+    if (t < credits + 4) return {static_cast<float>(1 - 0.25 * (t - credits)), 1.0f, false, 0.5f};
+    if (t < dance - 1) return {0.0f, 1.0f, false, 0.5f};
+    if (t < dance) return {static_cast<float>(t - (dance - 1)), 1.0f, false, 0.5f};
+    if (t < rain - 2) return {1.0f, 1.0f, true, 0.375f};
+    if (t < rain) return {static_cast<float>(1 - 0.5 * (t - (rain - 2))), 1.0f, true, 0.375f};
+    if (t < blocks) return {0.0f, 1.0f, false, 0.5f};
+    if (t < blocks + 1) return {static_cast<float>(t - blocks), 1.0f, false, 0.5f};
     return {1.0f, 1.0f, false, 0.5f};
 }
 

@@ -75,6 +75,10 @@ bool build_scene_program(ShowGl& s, int i) {
     bool ok = true;
     GLuint fs = build_shader(gl, GL_FRAGMENT_SHADER, s.scene_text, 4096, "SHADER COMPILE ERROR:\n%s\n", &ok,
                              prelude.empty() ? nullptr : prelude.c_str(), !s.scene_ok);
+#ifndef SHOW_RELEASE
+    if (!ok && s.scene_ok && s.scene_text == scene_fragment_source)
+        std::fprintf(stderr, "source strings of the scene shader:\n%s", scene_source_numbers);
+#endif
     s.scene_ok = s.scene_ok && ok;
     p.program = link_program(gl, s.fullscreen_shader, fs);
     // The linked program is all that is drawn with; the shader object would

@@ -33,8 +33,9 @@ float clock_seconds(const ClockReading& c) {
 }
 
 float skip_amount(float w) {
-    float m = w - 63.0f * static_cast<float>(static_cast<int>(w / 63.0f));
-    float next = 63.0f;
+    const float cycle = scene_boundaries.back();   // act one's length
+    float m = w - cycle * static_cast<float>(static_cast<int>(w / cycle));
+    float next = cycle;
     for (size_t i = 1; i < scene_boundaries.size(); ++i) {
         if (scene_boundaries[i] > m) {
             next = scene_boundaries[i];

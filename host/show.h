@@ -5,39 +5,31 @@
 #include <cstdint>
 #include <sys/time.h>
 
-// Act one's card and scene start times and its end: the space-bar skip's
-// targets. The scene shader's timeline constants are the same times (a test
-// compares the two).
-inline constexpr std::array<float, 12> scene_boundaries = {
-    0.0f, 2.0f, 4.0f, 8.0f, 16.0f, 22.0f, 30.0f, 33.0f, 41.0f, 49.0f, 57.0f, 63.0f};
+#include "timeline.h"
 
-// The stretches of show time, each drawn by a scene program of its own that
-// holds only what is on screen in it: stretch i runs from stretch_starts[i]
-// to the next start. Act one's scenes with the scene that fades in over their
-// last second, the epilogue's opening, its set pieces, one for each
-// three-second window of the script, and the black end. The shader's
-// director still draws act one at exactly 63 s, so the epilogue's first
-// stretch begins just after it.
-inline constexpr int epilogue_start = 63;
+// Act one's card and scene start times and its end: the space-bar skip's
+// targets.
+inline constexpr std::array<float, timeline::act_one_scenes + 1> scene_boundaries = [] {
+    std::array<float, timeline::act_one_scenes + 1> a{};
+    for (int i = 0; i < timeline::act_one_scenes; ++i) a[i] = timeline::act_one[i].start;
+    a[timeline::act_one_scenes] = static_cast<float>(timeline::act_one_end);
+    return a;
+}();
+
+// The stretches of show time (timeline.h): stretch i runs from
+// stretch_starts[i] to the next start. The shader's director still draws
+// act one at exactly its end, so the epilogue's first stretch begins just
+// after it.
+inline constexpr int epilogue_start = timeline::act_one_end;
 inline constexpr int stretch_end = 1000;   // past any frame the show draws
-inline constexpr std::array<int, 92> stretch_starts = {
-    0, 8, 16, 22, 30, 33, 41, 49, 57,   // cards, then act one's scenes
-    epilogue_start, 69, 81, 99, 103,     // prompt and scatter, dance, rain, second prompt, shoot-'em-up
-    106, 109, 112, 115, 118, 121, 124, 127, 130, 133, 136,
-    139, 142, 145, 148, 151, 154, 157, 160, 163, 166, 169,
-    172, 175, 178, 181, 184, 187, 190, 193, 196, 199, 202,
-    205, 208, 211, 214, 217, 220, 223, 226, 229, 232, 235,
-    238, 241, 244, 247, 250, 253, 256, 259, 262, 265, 268,
-    271, 274, 277, 280, 283, 286, 289, 292, 295, 298, 301,
-    304, 307, 310, 313, 316, 319, 322, 325, 328, 331, 334,
-    337};                                // black until the end
+inline constexpr const auto& stretch_starts = timeline::stretch_starts;
 inline constexpr int stretch_count = static_cast<int>(stretch_starts.size());
 
 // The stretch that draws show time t.
 int stretch_at(float t);
 
-inline constexpr float quit_time = 338.0f;       // the show ends after this
-inline constexpr float jump_time = 99.0f;        // Return: the second prompt
+inline constexpr float quit_time = timeline::quit_second;   // the show ends after this
+inline constexpr float jump_time = timeline::start_of("epilogue/second_prompt");   // Return
 inline constexpr float skip_past = 0.05f;        // space lands this far past a boundary
 inline constexpr float beat_start = 9.0f;        // drums and beat pulse begin
 
@@ -104,7 +96,7 @@ struct ControlResult {
 float clock_seconds(const ClockReading& c);
 
 // The space-bar skip: how far to move the picture from wall-clock show time
-// w to just past the next boundary of the current 63-second cycle.
+// w to just past the next boundary of the current cycle of act one.
 float skip_amount(float w);
 
 // Applies the quits and controls in their fixed order.

@@ -1,6 +1,7 @@
 #include "torus.h"
 
 #include "render.h"
+#include "timeline.h"
 
 #include <cmath>
 
@@ -63,16 +64,23 @@ Mat3 torus_rotation(float lt) {
     return xyz;
 }
 
+// Fully drawn inside the window, fading in over its first second and out
+// over its last.
+static float window_alpha(timeline::Window w, float t) {
+    return smoothstep(w.from, w.from + 1.0f, t) * (1.0f - smoothstep(w.to - 1.0f, w.to, t));
+}
+
 TorusPass torus_frame(float t) {
     TorusPass p;
-    if (t < 9.0f || t >= 63.0f) return p;
-    if (t <= 16.0f) {
-        p.alpha = smoothstep(9.0f, 10.0f, t) * (1.0f - smoothstep(15.0f, 16.0f, t));
-        p.local_time = t - 9.0f;
-    } else if (t >= 44.0f && t <= 52.0f) {
-        p.alpha = smoothstep(44.0f, 45.0f, t) * (1.0f - smoothstep(51.0f, 52.0f, t));
+    constexpr timeline::Window first = timeline::torus_windows[0], second = timeline::torus_windows[1];
+    if (t < first.from || t >= static_cast<float>(timeline::act_one_end)) return p;
+    if (t <= first.to) {
+        p.alpha = window_alpha(first, t);
+        p.local_time = t - first.from;
+    } else if (t >= second.from && t <= second.to) {
+        p.alpha = window_alpha(second, t);
         // The tumbling picks up as if it had already run for 4 seconds.
-        p.local_time = t - 44.0f + 4.0f;
+        p.local_time = t - second.from + 4.0f;
         p.tint_index = static_cast<int>(2.0f * t) % 6;
         p.r = torus_tints.r[p.tint_index];
         p.g = torus_tints.g[p.tint_index];

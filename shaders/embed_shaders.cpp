@@ -1,17 +1,24 @@
 // Build step: turns the shader files into constant strings of the program.
 //
-//   embed_shaders OUT.h fullscreen.vert torus.vert torus.frag -- scene/*.glsl
+//   embed_shaders OUT.h fullscreen.vert torus.vert torus.frag -- SCENE_DIR/**.glsl
 //
-// The scene pieces are joined, in the order given, into one fragment shader.
+// The scene shader is joined from the files of the scene directory in the
+// show's order: the kit, the timeline's constants, act one's pieces, the
+// epilogue's, their dispatch, and the director. Which pieces there are, when
+// each plays (its PLAYS() guard) and how it is called all come from the
+// timeline (timeline.h); every file given must be one of them.
 // Each text is written twice: as it is (NAME) and minified (NAME_minified:
 // no comments, no needless white space, shorter numerals), the form the
 // release carries.
 // GLSL has no strings, so a string literal in a scene piece, "GAME OVER",
 // is written out here as the glyph codes of the 3x5 font:
 // int[9](G_G,G_A,G_M,G_E,0,G_O,G_V,G_E,G_R). Text rows take such arrays.
+#include "timeline.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -164,6 +171,7 @@ static std::string minify(const std::string& src) {
     for (std::string line; std::getline(lines, line);) {
         size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos) continue;
+        if (line.compare(first, 5, "#line") == 0) continue;   // the readable text's alone
         if (line[first] == '#') {
             std::string directive = line.substr(first);
             std::string head;
@@ -197,11 +205,6 @@ static std::string minify(const std::string& src) {
 
 std::string short_names(const std::string& text);   // minify_names.cpp
 
-static std::string base_name(const std::string& path) {
-    size_t s = path.find_last_of('/');
-    return s == std::string::npos ? path : path.substr(s + 1);
-}
-
 // The text as a constant, and its minified form as NAME_minified.
 static void write_literal(std::ostream& out, const std::string& name, const std::vector<std::string>& parts) {
     out << "inline constexpr char " << name << "[] =\n";
@@ -213,23 +216,263 @@ static void write_literal(std::ostream& out, const std::string& name, const std:
     out << ";\n\ninline constexpr char " << name << "_minified[] =\nR\"GLSL(" << short_names(minify(whole)) << ")GLSL\";\n\n";
 }
 
+
+// ---- The scene shader's parts derived from the timeline.
+
+static std::string num(double v) {   // a GLSL float literal
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", v);
+    std::string s = b;
+    return s.find_first_of(".e") == std::string::npos ? s + ".0" : s;
+}
+
+static std::string plays(double a, double b) {
+    return "#if PLAYS(" + std::to_string(static_cast<int>(a)) + ", " + std::to_string(static_cast<int>(b + 0.999)) +
+           ")\n";
+}
+
+static std::string stem(const char* piece) {   // "vignettes/pong" -> "pong"
+    std::string p = piece;
+    return p.substr(p.find_last_of('/') + 1);
+}
+
+static std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return s;
+}
+
+using namespace timeline;
+
+// s with every whole word w replaced by r.
+static std::string replace_word(std::string s, const std::string& w, const std::string& r) {
+    for (size_t i = s.find(w); i != std::string::npos; i = s.find(w, i)) {
+        bool whole = (i == 0 || !ident_char(s[i - 1])) && (i + w.size() >= s.size() || !ident_char(s[i + w.size()]));
+        if (whole) {
+            s.replace(i, w.size(), r);
+            i += r.size();
+        } else {
+            i += w.size();
+        }
+    }
+    return s;
+}
+
+// Act one's scene i is on screen from its start (a second earlier when it
+// fades in) to the start of the next piece's row.
+static double scene_from(int i) {
+    return act_one[i].start - (act_one[i].fades_in ? crossfade : 0.0f);
+}
+static double scene_to(int i) {
+    int j = i + 1;
+    while (j < act_one_scenes && !act_one[j].piece) ++j;
+    return j < act_one_scenes ? act_one[j].start : act_one_end;
+}
+
+// Constants after the kit: act one's scene starts and rows, the epilogue's
+// seconds.
+static std::string timeline_constants() {
+    std::string s = "// Generated from the show's timeline.\n";
+    s += "#define ACT_ONE_END " + std::to_string(act_one_end) + "\n";
+    s += "#define SHOW_END " + std::to_string(quit_second) + "\n";
+    s += "const float SCENE_START[" + std::to_string(act_one_scenes + 1) + "] = float[" +
+         std::to_string(act_one_scenes + 1) + "](";
+    for (const Scene& c : act_one) s += num(c.start) + ", ";
+    s += num(act_one_end) + ");\n";
+    for (int i = 0; i < act_one_scenes; ++i)
+        if (act_one[i].piece) s += "const int SCENE_" + upper(stem(act_one[i].piece)) + " = " + std::to_string(i) + ";\n";
+    s += "const int FLAT_PAPER = " + std::to_string(act_one_scenes) + ";   // the paper the last scenes fade into\n";
+    s += "const float FADE = " + num(crossfade) + ";   // length of a crossfade\n";
+    return s;
+}
+
+// Act one's dispatch and HUD names, the script's remap and dispatch, and the
+// epilogue's entry point.
+static std::string timeline_dispatch() {
+    std::string s = "// Generated from the show's timeline.\n" + plays(0, act_one_end);
+    s += "// The colour of scene idx at show time t. Called from one place only, so\n"
+         "// that each scene is compiled once.\n"
+         "vec3 act_one_scene(int idx, vec2 uv, vec2 fc, float t) {\n"
+         "    float st = t - " + num(scene_time_zero) + ";\n";
+    for (int i = 0; i < act_one_scenes; ++i) {
+        if (!act_one[i].piece) continue;
+        int last = i;
+        while (last + 1 < act_one_scenes && !act_one[last + 1].piece) ++last;
+        std::string cond = last == i ? "idx == " + std::to_string(i)
+                                     : (i == 0 ? "" : "idx >= " + std::to_string(i) + " && ") + "idx <= " +
+                                           std::to_string(last);
+        // lt and dur: constants for a piece of one row, looked up for a group.
+        std::string from = last == i ? num(act_one[i].start) : "SCENE_START[idx]";
+        std::string to = last == i ? num(scene_to(i)) : "SCENE_START[idx + 1]";
+        std::string call = replace_word(replace_word(act_one[i].call, "lt", "(t - " + from + ")"), "dur",
+                                        "(" + to + " - " + from + ")");
+        s += plays(scene_from(i), scene_to(i)) + "    if (" + cond + ") return " + call + ";\n#endif\n";
+    }
+    s += "    return PAPER;\n}\n\nint[10] hud_name(int cur) {\n";
+    for (int i = 0; i < act_one_scenes; ++i) {
+        int last = i;
+        while (last + 1 < act_one_scenes && std::string(act_one[last + 1].hud) == act_one[i].hud) ++last;
+        std::string name = std::string(10 - std::string(act_one[i].hud).size(), ' ') + act_one[i].hud;
+        s += last + 1 < act_one_scenes ? "    if (cur <= " + std::to_string(last) + ") return \"" + name + "\";\n"
+                                       : "    return \"" + name + "\";\n";
+        i = last;
+    }
+    s += "}\n#endif\n\n";
+
+    s += plays(script_start, quit_second);
+    s += "// The script. Real time new_ft (seconds since the script began) maps onto\n"
+         "// ft_out piecewise: a row covers new_ft from a up to b and gives ft_out =\n"
+         "// s + f * (new_ft - a). Rows are statements, not a table read at a computed\n"
+         "// index, so that the rows of other stretches fold away and the rest cost a\n"
+         "// comparison each.\n"
+         "#define REMAP_ROW(a, b, s, f) if (PLAYS(" + std::to_string(script_start) + " + a, " +
+         std::to_string(script_start) + " + b) && new_ft >= float(a)) ft = float(s) + float(f) * (new_ft - float(a));\n\n"
+         "// ft_out for new_ft, or -1 past the end of the script.\n"
+         "float ftRemap(float new_ft) {\n"
+         "    if (new_ft < 0.0 || new_ft >= " + num(script_end - script_start) + ") return -1.0;\n"
+         "    float ft = -1.0;\n";
+    for (int r = 0; r < script_rows; ++r) {
+        if (script[r].joins) continue;
+        int last = r;
+        while (last + 1 < script_rows && script[last + 1].joins) ++last;
+        s += "    REMAP_ROW(" + std::to_string(script[r].from - script_start) + ", " +
+             std::to_string(script[last].to - script_start) + ", " + std::to_string(script[r].script_at) + ", " +
+             std::to_string(script[r].speed) + ")   // " + std::to_string(script[r].from) + " s  " + script[r].piece +
+             "\n";
+    }
+    s += "    return ft;\n}\n\n"
+         "// The picture at script time ft_out: the piece whose window holds it, each\n"
+         "// with exactly one call here, kept only in the programs of the seconds it\n"
+         "// plays. Outside all windows the script is black. Assignments, not\n"
+         "// returns: llvmpipe nests the ifs of early returns, at most 80 deep.\n"
+         "vec3 scriptPiece(vec2 fc, float ft_out) {\n    vec3 col = vec3(0.0);\n    float x;\n";
+    for (int r = 0; r < script_rows; ++r) {
+        const Row& w = script[r];
+        if (w.draw == Draw::black) continue;
+        double end = w.script_at + w.speed * (w.to - w.from);
+        std::string f = "scene_" + stem(w.piece), call;
+        switch (w.draw) {
+        case Draw::local: call = f + "(fc, x)"; break;
+        case Draw::local_faded: call = f + "(fc, x) * vigFade(x)"; break;
+        case Draw::script_time: call = f + "(fc, ft_out)"; break;
+        case Draw::still: call = f + "(fc)"; break;
+        case Draw::black: break;
+        }
+        s += plays(w.from, w.to) + "    if (inWindow(ft_out, " + num(w.script_at) + ", " + num(end) +
+             ", x)) col = " + call + ";\n#endif\n";
+    }
+    s += "    return col;\n}\n#endif\n\n";
+    s += "// The epilogue at t = T - " + std::to_string(act_one_end) + " s: its opening, then the script.\n"
+         "vec3 scene_crt(vec2 fc, float t) {\n" +
+         plays(act_one_end, script_start) + "    if (t < " + num(script_start - act_one_end) +
+         ") return crtOpening(fc, t);\n#endif\n" + plays(script_start, quit_second) +
+         "    float ft_out = ftRemap(t - " + num(script_start - act_one_end) + ");\n"
+         "    if (ft_out < 0.0) return vec3(0.0);\n"
+         "    return scriptPiece(fc, ft_out);\n#endif\n    return vec3(0.0);\n}\n";
+    return s;
+}
+
+// The 3x5 font's glyph codes as the kit's text piece defines them (G_A = ...,
+// D_0 = ..., G_QM, G_SL, G_DOT), for the tools and tests that draw or read
+// the show's text: a header of constants, so the table exists once.
+static std::string font_constants(const std::string& text) {
+    std::map<std::string, std::string> code;
+    for (size_t i = text.find("G_"); i != std::string::npos; i = text.find("_", i + 1)) {
+        size_t n = i - 1;   // the G or D
+        if (n > 0 && ident_char(text[n - 1])) continue;
+        size_t e = n;
+        while (e < text.size() && ident_char(text[e])) ++e;
+        size_t v = text.find_first_not_of(" =", e);
+        if (v == std::string::npos || text[v] < '0' || text[v] > '9' || text.compare(e, 3, " = ") != 0) continue;
+        code[text.substr(n, e - n)] = text.substr(v, text.find_first_not_of("0123456789", v) - v);
+    }
+    auto get = [&](const std::string& name) {
+        if (!code.count(name)) {
+            std::fprintf(stderr, "embed_shaders: the font has no %s\n", name.c_str());
+            std::exit(1);
+        }
+        return code[name];
+    };
+    std::string out = "// The 3x5 font of the scene shader: three bits a row, top row in the high bits.\n"
+                      "inline constexpr int font_letters[26] = {";
+    for (char c = 'A'; c <= 'Z'; ++c) out += get(std::string("G_") + c) + (c < 'Z' ? ", " : "};\n");
+    out += "inline constexpr int font_digits[10] = {";
+    for (char c = '0'; c <= '9'; ++c) out += get(std::string("D_") + c) + (c < '9' ? ", " : "};\n");
+    out += "inline constexpr int font_question = " + get("G_QM") + ", font_slash = " + get("G_SL") +
+           ", font_dot = " + get("G_DOT") + ";\n";
+    return out;
+}
+
+// The files of the scene shader that are not pieces of the timeline: the
+// kit that every piece uses, first, and the director, last.
+static const char* const kit[] = {"kit/core", "kit/text", "kit/vignette", "epilogue/crt_screen"};
+static const char* const director = "director";
+
 int main(int argc, char** argv) {
-    if (argc < 6 || std::string(argv[5]) != "--") {
-        std::fprintf(stderr, "usage: embed_shaders OUT.h VERT TORUS_VERT TORUS_FRAG -- PIECES...\n");
+    if (argc < 7 || std::string(argv[5]) != "--") {
+        std::fprintf(stderr, "usage: embed_shaders OUT.h VERT TORUS_VERT TORUS_FRAG -- SCENE_DIR PIECES...\n");
         return 1;
     }
-    std::vector<std::string> scene;
-    for (int i = 6; i < argc; ++i) {
-        std::string piece = expand_strings(read_file(argv[i]), base_name(argv[i]));
-        // The first piece carries the #version line, which must stay first.
-        scene.push_back(i == 6 ? piece : "// ---- " + base_name(argv[i]) + "\n" + piece);
+    std::string dir = std::string(argv[6]) + "/";
+    std::map<std::string, bool> files;   // every file given, and whether it is used
+    for (int i = 7; i < argc; ++i) {
+        std::string f = argv[i];
+        if (f.compare(0, dir.size(), dir) != 0) {
+            std::fprintf(stderr, "embed_shaders: %s is not in %s\n", f.c_str(), dir.c_str());
+            return 1;
+        }
+        files[f.substr(dir.size())] = false;
     }
+    std::vector<std::string> scene;
+    // Each file and generated part is a source string number of its own
+    // (#line 1 N), so that a compile report names it; N is its place here.
+    std::vector<std::string> numbers = {"the stretch's #define lines"};
+    auto line = [&](const std::string& name) {
+        numbers.push_back(name);
+        return "#line 1 " + std::to_string(numbers.size() - 1) + "\n";
+    };
+    // A piece's text, inside its guard when it has one.
+    auto add = [&](const std::string& piece, const std::string& guard) {
+        std::string name = piece + ".glsl";
+        auto f = files.find(name);
+        if (f == files.end()) {
+            std::fprintf(stderr, "embed_shaders: the timeline's piece %s is not among the files\n", name.c_str());
+            std::exit(1);
+        }
+        f->second = true;
+        std::string text = expand_strings(read_file(dir + name), name);
+        if (scene.empty()) {   // the first piece carries the #version line, which must stay first
+            size_t v = text.find('\n') + 1;
+            line(name);
+            scene.push_back(text.substr(0, v) + "#line 2 1\n" + text.substr(v));
+        } else {
+            scene.push_back("// ---- " + name + "\n" + guard + line(name) + text + (guard.empty() ? "" : "#endif\n"));
+        }
+    };
+    for (const char* k : kit) add(k, "");
+    scene.push_back("// ---- the timeline's constants\n" + line("the timeline's constants") + timeline_constants());
+    for (const Scene& s : act_one)
+        if (s.piece) add(s.piece, "");   // act one's pieces guard their own parts
+    add(opening, plays(act_one_end, script_start));
+    for (const Row& r : script)
+        if (r.piece) add(r.piece, plays(r.from, r.to));
+    scene.push_back("// ---- the timeline's dispatch\n" + line("the timeline's dispatch") +
+                    expand_strings(timeline_dispatch(), "dispatch"));
+    add(director, "");
+    for (const auto& [name, used] : files)
+        if (!used) {
+            std::fprintf(stderr, "embed_shaders: %s is not in the timeline\n", name.c_str());
+            return 1;
+        }
     std::ostringstream out;
     out << "// Generated from shaders/ at build time; do not edit.\n#pragma once\n\n";
     write_literal(out, "fullscreen_vertex_source", {read_file(argv[2])});
     write_literal(out, "torus_vertex_source", {read_file(argv[3])});
     write_literal(out, "torus_fragment_source", {read_file(argv[4])});
     write_literal(out, "scene_fragment_source", scene);
+    out << font_constants(read_file(dir + "kit/text.glsl")) << "\n";
+    out << "// The scene text's source string numbers, for its compile reports.\ninline constexpr char scene_source_numbers[] =\n";
+    for (size_t i = 0; i < numbers.size(); ++i) out << "    \"  " << i << " " << numbers[i] << "\\n\"\n";
+    out << ";\n";
     std::ofstream(argv[1], std::ios::binary) << out.str();
     return 0;
 }

@@ -1,18 +1,16 @@
-// An independent model of the 3x5 font and its text rows, written from the
-// font table, for the tests' expected pictures.
+// A model of the 3x5 font's text rows for the tests' expected pictures; the
+// glyph codes are the shader's own (shader_sources.h).
 #pragma once
+#include "shader_sources.h"
+
 #include <string>
 
 inline int glyph_code(char c) {
-    static const int letters[26] = {11245, 27566, 31015, 27502, 31143, 31140, 31087, 23533, 29847,
-                                    12878, 23861, 18727, 24557, 24573, 31599, 31716, 31605, 31661,
-                                    31183, 29842, 23407, 23370, 23423, 23213, 23186, 29847};
-    static const int digits[10] = {31599, 11415, 29671, 29647, 23497, 31183, 31215, 29266, 31727, 31695};
-    if (c >= 'A' && c <= 'Z') return letters[c - 'A'];
-    if (c >= '0' && c <= '9') return digits[c - '0'];
-    if (c == '?') return 29314;
-    if (c == '/') return 4772;
-    if (c == '.') return 2;
+    if (c >= 'A' && c <= 'Z') return font_letters[c - 'A'];
+    if (c >= '0' && c <= '9') return font_digits[c - '0'];
+    if (c == '?') return font_question;
+    if (c == '/') return font_slash;
+    if (c == '.') return font_dot;
     return 0;
 }
 

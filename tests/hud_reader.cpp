@@ -4,12 +4,12 @@
 //   convert shot.png ppm:- | hud_reader      prints "12.3", or "none"
 //
 // The window must fill the screenshot from its top-left corner.
+#include "shader_sources.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-static const int digits[10] = {31599, 11415, 29671, 29647, 23497, 31183, 31215, 29266, 31727, 31695};
 
 int main() {
     int w = 0, h = 0, maxval = 0;
@@ -34,13 +34,13 @@ int main() {
             for (int c = 0; c < 3; ++c)
                 if (lit(14 + cell * 10 + (c + 0.5f) * 2.5f, 14 + (4 - r + 0.5f) * 2.4f)) g |= 1 << (3 * (4 - r) + 2 - c);
         if (cell == 2) {
-            if (g != 2) break;
+            if (g != font_dot) break;
             out += '.';
             continue;
         }
         int d = -1;
         for (int k = 0; k < 10; ++k)
-            if (digits[k] == g) d = k;
+            if (font_digits[k] == g) d = k;
         if (d < 0) break;
         out += static_cast<char>('0' + d);
     }

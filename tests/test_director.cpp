@@ -178,12 +178,17 @@ TEST(Director, EpilogueHasNoHud) {
 }
 
 TEST(Director, TimelineMatchesTheHostsBoundaries) {
+    // The shader's scene starts, generated from the timeline, are the
+    // host's skip targets.
     std::string src = scene_fragment_source;
-    const char* names[12] = {nullptr, "TC1", "TC2", "TC3", "TS1", "TS2", "TS3", "TS4", "TS5", "TS6", "TS7", "TS8"};
-    for (int i = 1; i < 12; ++i) {
-        std::smatch m;
-        std::regex re(std::string("const float ") + names[i] + " = ([0-9.]+);");
-        ASSERT_TRUE(std::regex_search(src, m, re)) << names[i];
-        EXPECT_FLOAT_EQ(std::stof(m[1]), scene_boundaries[i]) << names[i];
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(src, m, std::regex(R"(const float SCENE_START\[(\d+)\] = float\[\d+\]\(([^)]*)\);)")));
+    ASSERT_EQ(std::stoul(m[1]), scene_boundaries.size());
+    std::string list = m[2];
+    std::regex number("[0-9.]+");
+    std::sregex_iterator it(list.begin(), list.end(), number), end;
+    for (size_t i = 0; i < scene_boundaries.size(); ++i, ++it) {
+        ASSERT_NE(it, end) << i;
+        EXPECT_FLOAT_EQ(std::stof(it->str()), scene_boundaries[i]) << i;
     }
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <regex>
 #include <set>
 #include <thread>
 
@@ -67,6 +68,35 @@ TEST(Stretches, BoundariesAgreeWithTheDirector) {
         }
     // The script's three-second windows each have their own stretch.
     for (int t = 106; t < 337; t += 3) EXPECT_TRUE(starts.count(t)) << t;
+}
+
+// The forms derived from the timeline agree with it: the host's stretches
+// begin at act one's pieces and the script's rows, and the shader's remap
+// and dispatch hold each row once, guarded by its seconds.
+TEST(Stretches, DerivedFormsAgreeWithTheTimeline) {
+    std::set<int> starts(stretch_starts.begin(), stretch_starts.end());
+    std::string text = scene_fragment_source;
+    for (const timeline::Scene& c : timeline::act_one)
+        if (c.piece) {
+            EXPECT_TRUE(starts.count(static_cast<int>(c.start))) << c.piece;
+        }
+    for (const timeline::Row& r : timeline::script) {
+        EXPECT_EQ(starts.count(r.from), r.joins ? 0u : 1u) << r.from;
+        if (!r.joins) {
+            std::string remap = "REMAP_ROW(" + std::to_string(r.from - timeline::script_start) + ", ";
+            EXPECT_NE(text.find(remap), std::string::npos) << r.from;
+        }
+        if (!r.piece) continue;
+        std::string name = std::string(r.piece).substr(std::string(r.piece).rfind('/') + 1);
+        std::string guard = "#if PLAYS(" + std::to_string(r.from) + ", " + std::to_string(r.to) + ")\n";
+        std::string window = "    if (inWindow(ft_out, " + std::to_string(r.script_at) + ".0, ";
+        size_t at = text.find(guard + window);
+        ASSERT_NE(at, std::string::npos) << r.piece;
+        EXPECT_EQ(text.find("col = scene_" + name + "(", at), text.find("col = ", at)) << r.piece;
+        EXPECT_NE(text.find("// ---- " + std::string(r.piece) + ".glsl\n" + guard), std::string::npos) << r.piece;
+    }
+    EXPECT_EQ(stretch_starts.back(), timeline::script_end);
+    EXPECT_EQ(jump_time, 99.0f);   // Return lands on the second prompt
 }
 
 // The stretch's program and the whole text draw the same pixels: inside every
@@ -167,4 +197,10 @@ TEST(Stretches, BrokenPieceIsReportedOnce) {
     EXPECT_FALSE(ok);
     ASSERT_EQ(err.rfind("SHADER COMPILE ERROR:\n", 0), 0u) << err;
     EXPECT_EQ(err.find("SHADER COMPILE ERROR", 1), std::string::npos) << err;
+    // The report names the piece's source string, and the table its file.
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(err, m, std::regex(R"((\d+):(\d+)\(\d+\): error)"))) << err;
+    std::string numbers = scene_source_numbers;
+    EXPECT_NE(numbers.find("  " + m[1].str() + " act1/nebula.glsl\n"), std::string::npos) << err;
+    EXPECT_EQ(m[2].str(), "4") << err;   // the function's first line in its file
 }

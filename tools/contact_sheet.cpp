@@ -10,6 +10,7 @@
 // from the edges; under each tile a strip of 7 s pixels holds its time in
 // the show's 3x5 digits at scale s = tile height / 45 (at least 1).
 #include "offscreen.h"
+#include "shader_sources.h"
 #include "show.h"
 #include "tool_util.h"
 
@@ -25,8 +26,7 @@ constexpr uint8_t ground = 24, ink = 230;   // the sheet's grey and its labels'
 
 // The show's 3x5 digits and dot, three bits a row, top row in the high bits.
 int glyph(char c) {
-    static const int digits[10] = {31599, 11415, 29671, 29647, 23497, 31183, 31215, 29266, 31727, 31695};
-    return c == '.' ? 2 : digits[c - '0'];
+    return c == '.' ? font_dot : font_digits[c - '0'];
 }
 
 // "12", "12.5", "12.25": the time with no trailing zeros.

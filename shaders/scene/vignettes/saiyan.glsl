@@ -1,0 +1,30 @@
+// The sparks' hashes depend on the spark alone, so the compiler folds them:
+// x of spark i, and the phase of its rise before the time is added.
+#define SPARK(i) vec2(fract(sin(7.0 * i) * 43.0) * 1.4 - 0.7, sin(13.0 * i) * 17.0)
+const vec2 SPARKS[30] = vec2[30](SPARK(0.0), SPARK(1.0), SPARK(2.0), SPARK(3.0), SPARK(4.0), SPARK(5.0), SPARK(6.0), SPARK(7.0), SPARK(8.0), SPARK(9.0), SPARK(10.0), SPARK(11.0), SPARK(12.0), SPARK(13.0), SPARK(14.0), SPARK(15.0), SPARK(16.0), SPARK(17.0), SPARK(18.0), SPARK(19.0), SPARK(20.0), SPARK(21.0), SPARK(22.0), SPARK(23.0), SPARK(24.0), SPARK(25.0), SPARK(26.0), SPARK(27.0), SPARK(28.0), SPARK(29.0));
+
+vec3 scene_saiyan(vec2 fc, float x) {
+    vec2 u = vigUv(fc);
+    const vec3 gold = vec3(1.0, 0.85, 0.20);
+    // Pulsing aura and turning rays (atan at the centre is covered by the gi).
+    float r = length(u);
+    vec3 col = vec3(0.10, 0.15, 0.30) + gold * exp(-3.0 * r) * (0.6 + 0.4 * sin(8.0 * x)) * 0.8;
+    if (mod(12.0 * atan(u.y, u.x) + x, 3.14159) < 0.3) col += vec3(0.85, 0.75, 0.20) * (1.0 - r);
+    if (vigBox(u, vec2(0.0), vec2(0.04, 0.08))) col = vec3(0.95, 0.55, 0.15);
+    if (vigBox(u, vec2(0.0, -0.030), vec2(0.045, 0.010))) col = vec3(0.15, 0.30, 0.75);
+    if (vigBox(u, vec2(0.0, 0.10), vec2(0.030, 0.02))) col = vec3(0.95, 0.75, 0.55);
+    if (vigBox(vec2(abs(u.x), u.y), vec2(0.010, 0.10), vec2(0.005))) col = vec3(0.30, 0.95, 0.30);
+    for (int i = 0; i < 8; i++) {
+        float f = float(i);
+        float t = 0.12 + 0.08 * fract(sin(3.0 * f) * 43.0) + 0.02 * sin(15.0 * x + f);
+        if (abs(u.x - (-0.05 + 0.015 * f)) < 0.010 && u.y > 0.11 && u.y < t) col = vec3(1.0, 0.90, 0.20);
+    }
+    // Sparks rising through the band |y| < 0.45 and wrapping.
+    for (int i = 0; i < 30; i++) {
+        vec2 h = SPARKS[i];
+        vec2 c = vec2(h.x, fract(h.y + 0.5 * x) * 0.9 - 0.45);
+        if (length(u - c) < 0.005) col += gold;
+    }
+    VIG_TITLE(col, "SUPER SAIYAN", fc, 0.90, 32.0, gold)
+    return col;
+}

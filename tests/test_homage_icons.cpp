@@ -1,0 +1,212 @@
+// The homage vignettes from Alien to Q*bert (show time 265 to 289) and from
+// Pikachu to the Simpsons (310 to 325) on rendered frames: figures and colours at
+// chosen moments, every title row against the font model, the fade at the
+// window starts and a sweep over both stretches.
+#include "font_model.h"
+#include "frames.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// Show time of local time lt in vignette k of a run starting at show time s.
+float at(float s, int k, float lt) {
+    return s + 3.0f * k + 0.25f * lt;
+}
+const float B6 = 265.0f, B8 = 310.0f;
+
+struct Colour {
+    float r, g, b;
+};
+
+// The pixel whose centre is nearest to the centred coordinate (u, v).
+int px(const Frame& f, float u) {
+    return static_cast<int>(std::floor(u * f.height + 0.5f * f.width));
+}
+int py(const Frame& f, float v) {
+    return static_cast<int>(std::floor(v * f.height + 0.5f * f.height));
+}
+
+// One known colour at one point of a vignette at full brightness.
+struct Spot {
+    float t;
+    float u, v;   // centred coordinate
+    Colour c;
+    const char* what;
+};
+
+void check_spots(const Spot* spots, int n, int w, int h) {
+    Frame f;
+    for (int i = 0; i < n; ++i) {
+        const Spot& s = spots[i];
+        if (i == 0 || s.t != spots[i - 1].t) f = render_at(s.t, w, h);
+        EXPECT_TRUE(colour_near(f, px(f, s.u), py(f, s.v), s.c.r, s.c.g, s.c.b)) << s.what << " at " << s.t;
+    }
+}
+
+}  // namespace
+
+TEST(AlienToQbert, FiguresAtChosenMoments) {
+    const float qy = 0.03f + 0.05f * std::fabs(std::sin(24.0f));   // the creature's height at lt 6
+    const Spot spots[] = {
+        {at(B6, 0, 5.0f), 0.85f, -0.45f, {0.02f, 0.03f, 0.02f}, "alien background"},
+        {at(B6, 0, 1.5f), 0.003f, -0.03f, {0.75f, 0.70f, 0.55f}, "alien jaw out (mod 2.5 > 1)"},
+        {at(B6, 0, 3.4f), 0.003f, -0.03f, {0.15f, 0.15f, 0.18f}, "alien jaw in (mod 2.5 < 1)"},
+        {at(B6, 0, 5.0f), 0.05f, 0.10f, {0.30f, 0.85f, 0.30f}, "alien glow"},
+        {at(B6, 1, 3.927f), -0.335f, 0.31f, {1.0f, 0.20f, 0.20f}, "invader 0 in the middle of its sway"},
+        {at(B6, 1, 1.963f), -0.235f, 0.31f, {1.0f, 0.20f, 0.20f}, "invader 0 at the right end of its sway"},
+        {at(B6, 1, 1.963f), -0.225f, 0.07f, {0.30f, 0.55f, 1.0f}, "bottom row blue"},
+        {at(B6, 2, 5.0f), 0.35f, -0.15f, {0.30f, 0.55f, 0.85f}, "workbench window"},
+        {at(B6, 2, 5.0f), -0.30f, 0.12f, {0.75f, 0.75f, 0.75f}, "workbench disk shutter"},
+        {at(B6, 2, 5.0f), -0.60f, 0.47f, {0.98f, 0.98f, 0.98f}, "workbench menu bar"},
+        {at(B6, 3, 5.0f), -0.80f, 0.20f, {0.02f, 0.02f, 0.02f}, "kitt night"},
+        {at(B6, 3, 5.0f), -0.60f, -0.30f, {0.10f, 0.10f, 0.10f}, "kitt road"},
+        {at(B6, 3, 5.0f), 0.17f, -0.23f, {0.02f, 0.02f, 0.02f}, "kitt wheel"},
+        {at(B6, 4, 5.0f), -0.85f, 0.45f, {0.55f, 0.75f, 0.95f}, "voxel sky"},
+        {at(B6, 4, 5.0f), 0.30f, 0.30f, {1.0f, 0.95f, 0.55f}, "voxel sun"},
+        // The mix toward the sky grows toward the viewer: q is about 1 at
+        // the bottom edge, so the nearest ground is nearly sky coloured.
+        {at(B6, 4, 5.0f), 0.0f, -0.499f, {0.55f, 0.75f, 0.95f}, "voxel nearest ground"},
+        {at(B6, 5, 5.0f), 0.02f, -0.06f, {0.95f, 0.55f, 0.15f}, "goku gi"},
+        {at(B6, 5, 5.0f), 0.0f, -0.03f, {0.15f, 0.30f, 0.75f}, "goku belt"},
+        {at(B6, 6, 5.0f), -0.25f, -0.06f, {1.0f, 0.15f, 0.10f}, "predator crosshair"},
+        {at(B6, 7, 3.5f), 0.39f, -0.24f, {0.85f, 0.20f, 0.10f}, "last top still red"},
+        {at(B6, 7, 4.7f), 0.39f, -0.24f, {0.20f, 0.85f, 0.20f}, "last top green"},
+        {at(B6, 7, 4.7f), -0.03f, -0.28f, {0.55f, 0.15f, 0.08f}, "left side of a cube"},
+        {at(B6, 7, 6.0f), -0.27f, qy - 0.01f, {1.0f, 0.55f, 0.10f}, "qbert on row 3, first hop"},
+    };
+    check_spots(spots, sizeof spots / sizeof spots[0], 640, 360);
+}
+
+TEST(AlienToQbert, KittLampSweeps) {
+    // At lt = 2/3 the lamp is at +0.20, in the car frame at (0, -0.20):
+    // lamp red with its glow added; the left end only shows the body.
+    Frame f = render_at(at(B6, 3, 2.0f / 3.0f));
+    Rgb lamp = f.at(px(f, 0.19f), py(f, -0.17f));
+    EXPECT_EQ(lamp.r, 255);
+    EXPECT_GT(lamp.g, 30);
+    EXPECT_LT(lamp.g, 45);
+    EXPECT_TRUE(colour_near(f, px(f, -0.19f), py(f, -0.17f), 0.05f, 0.05f, 0.05f));
+}
+
+TEST(AlienToQbert, WorkbenchDitherAndStripesOnPixels) {
+    // A one-pixel checkerboard and 4-pixel title-bar stripes every 8 pixels,
+    // whatever the window size.
+    for (int w : {320, 640}) {
+        Frame f = render_at(at(B6, 2, 5.0f), w, w * 9 / 16);
+        const Colour dark{0.05f, 0.30f, 0.50f}, light{0.10f, 0.35f, 0.55f};
+        EXPECT_TRUE(colour_near(f, 2, 2, dark.r, dark.g, dark.b));
+        EXPECT_TRUE(colour_near(f, 3, 2, light.r, light.g, light.b));
+        int row = py(f, 0.27f), x0 = (px(f, -0.3f) / 8) * 8;
+        for (int x = x0; x < x0 + 16; ++x) {
+            bool stripe = (x % 8) < 4;
+            Colour c = stripe ? Colour{0.85f, 0.55f, 0.10f} : Colour{0.98f, 0.98f, 0.98f};
+            EXPECT_TRUE(colour_near(f, x, row, c.r, c.g, c.b)) << "width " << w;
+        }
+    }
+}
+
+TEST(PikachuToSimpsons, FiguresAtChosenMoments) {
+    const Spot spots[] = {
+        {at(B8, 0, 5.0f), -0.85f, 0.45f, {0.10f, 0.10f, 0.10f}, "pikachu dark band"},
+        {at(B8, 0, 5.0f), 0.12f, 0.26f, {0.10f, 0.10f, 0.10f}, "pikachu ear tip blackened"},
+        {at(B8, 0, 5.0f), 0.12f, 0.22f, {1.0f, 0.85f, 0.10f}, "pikachu ear"},
+        {at(B8, 0, 5.0f), -0.10f, -0.02f, {0.95f, 0.20f, 0.20f}, "pikachu cheek"},
+        {at(B8, 0, 1.6f), 0.20f, 0.10f * std::sin(48.0f), {1.0f, 1.0f, 0.20f}, "lightning shown"},
+        {at(B8, 0, 2.0f), 0.20f, 0.10f * std::sin(48.0f), {0.85f, 0.95f, 1.0f}, "lightning gone"},
+        {at(B8, 1, 0.75f), -0.8f, 0.4f, {0.15f, 0.85f, 1.0f}, "mtv cyan"},
+        {at(B8, 1, 1.25f), -0.8f, 0.4f, {1.0f, 0.85f, 0.10f}, "mtv yellow"},
+        {at(B8, 1, 1.75f), -0.8f, 0.4f, {0.55f, 0.20f, 0.90f}, "mtv violet"},
+        {at(B8, 1, 2.25f), -0.8f, 0.4f, {1.0f, 0.15f, 0.55f}, "mtv pink again"},
+        {at(B8, 1, 2.25f), 0.20f, 0.0f, {0.05f, 0.05f, 0.05f}, "mtv leg"},
+        {at(B8, 1, 2.25f), -0.10f, 0.125f, {0.05f, 0.05f, 0.05f}, "mtv diagonal"},
+        {at(B8, 2, 5.0f), -0.05f, 0.15f, {0.85f, 0.10f, 0.10f}, "windows red"},
+        {at(B8, 2, 5.0f), 0.05f, 0.15f, {0.10f, 0.85f, 0.10f}, "windows green"},
+        {at(B8, 2, 5.0f), -0.05f, 0.05f, {0.10f, 0.30f, 0.85f}, "windows blue"},
+        {at(B8, 2, 5.0f), 0.05f, 0.05f, {0.95f, 0.85f, 0.10f}, "windows yellow"},
+        {at(B8, 2, 5.0f), 0.0f, 0.10f, {0.15f, 0.55f, 0.55f}, "windows gap"},
+        {at(B8, 2, 5.0f), 0.0f, 0.40f, {0.05f, 0.15f, 0.55f}, "windows band"},
+        {at(B8, 3, 5.0f), -0.5f, 0.102f, {0.55f, 0.75f, 0.95f}, "sky at the horizon"},
+        {at(B8, 3, 9.57f), -0.5f, -0.2f, {1.0f, 0.15f, 0.15f}, "start line near the bottom"},
+        {at(B8, 3, 5.0f), 0.0f, -0.30f, {0.85f, 0.10f, 0.10f}, "kart"},
+        {at(B8, 3, 5.0f), 0.0f, -0.24f, {0.85f, 0.15f, 0.10f}, "mario's cap"},
+        {at(B8, 4, 5.0f), -0.05f, 0.08f, {0.05f, 0.05f, 0.05f}, "homer's pupil"},
+        {at(B8, 4, 5.0f), -0.08f, 0.08f, {0.98f, 0.98f, 0.98f}, "homer's eye"},
+        {at(B8, 4, 5.0f), 0.0f, -0.10f, {0.30f, 0.20f, 0.10f}, "homer's mouth"},
+        {at(B8, 4, 5.0f), 0.15f, -0.10f, {1.0f, 0.85f, 0.30f}, "homer's face"},
+        {at(B8, 4, 3.14159f / 3.0f), 0.37f, 0.05f, {0.95f, 0.55f, 0.75f}, "donut ring"},
+        {at(B8, 4, 3.14159f / 3.0f), 0.30f, 0.05f, {1.0f, 0.85f, 0.20f}, "donut hole"},
+    };
+    check_spots(spots, sizeof spots / sizeof spots[0], 640, 360);
+}
+
+TEST(PikachuToSimpsons, MarioKartStartLineLeavesThePixel) {
+    // Away from the start line the track is one of the two greens.
+    Frame f = render_at(at(B8, 3, 5.0f), 320, 180);
+    Rgb p = f.at(px(f, -0.5f), py(f, -0.2f));
+    EXPECT_GT(p.g, 180);
+    EXPECT_LT(p.r, 100);
+}
+
+TEST(HomageIcons, TitleRows) {
+    struct Title {
+        float t;
+        std::string text;
+        float h, yf;
+        Colour c;
+    } titles[] = {
+        {at(B6, 0, 5.0f), "ALIEN", 55, 0.87f, {0.30f, 0.85f, 0.30f}},
+        {at(B6, 1, 5.0f), "INVADERS", 40, 0.10f, {0.30f, 0.90f, 0.30f}},
+        {at(B6, 2, 5.0f), "AMIGA", 32, 0.93f, {0.85f, 0.55f, 0.10f}},
+        {at(B6, 3, 5.0f), "KITT", 50, 0.85f, {1.0f, 0.10f, 0.05f}},
+        {at(B6, 4, 5.0f), "VOXEL", 45, 0.85f, {0.05f, 0.10f, 0.15f}},
+        {at(B6, 5, 5.0f), "SUPER SAIYAN", 32, 0.90f, {1.0f, 0.85f, 0.20f}},
+        {at(B6, 6, 5.0f), "PREDATOR", 38, 0.90f, {1.0f, 0.30f, 0.10f}},
+        {at(B6, 7, 5.0f), "QBERT", 40, 0.10f, {1.0f, 0.55f, 0.10f}},
+        {at(B8, 0, 5.0f), "PIKA PIKA", 45, 0.87f, {1.0f, 0.85f, 0.10f}},
+        {at(B8, 1, 5.0f), "TV", 90, 0.20f, {0.05f, 0.05f, 0.05f}},
+        {at(B8, 2, 5.0f), "MICROSOFT", 30, 0.35f, {0.98f, 0.98f, 0.98f}},
+        {at(B8, 2, 5.0f), "WINDOWS", 55, 0.15f, {0.98f, 0.98f, 0.98f}},
+        {at(B8, 3, 5.0f), "MARIOKART", 45, 0.85f, {0.85f, 0.10f, 0.10f}},
+        {at(B8, 4, 5.0f), "DOH", 55, 0.87f, {0.05f, 0.05f, 0.05f}},
+    };
+    const int W = 640, H = 360;   // rows keep their pixel size; AMIGA is cut by the top edge
+    for (const Title& tt : titles) {
+        Frame f = render_at(tt.t, W, H);
+        float w = 0.8f * tt.h;
+        RowPixels p = row_pixels(f, tt.text, (W - tt.text.size() * w) / 2, tt.yf * H, w, tt.h, tt.c.r, tt.c.g, tt.c.b);
+        EXPECT_GT(p.lit, 0) << tt.text;
+        EXPECT_EQ(p.in_colour, p.lit) << tt.text;
+    }
+}
+
+TEST(HomageIcons, SweepBlackAtStartsAndDrawnBetween) {
+    struct Run {
+        float s;
+        int n;
+    } runs[] = {{B6, 8}, {B8, 5}};
+    for (const Run& b : runs)
+        for (int k = 0; k < b.n; ++k) {
+            // Exactly black where each window begins (lt = 0).
+            Frame f0 = render_at(at(b.s, k, 0.0f), 160, 90);
+            int lit0 = 0;
+            for (int y = 0; y < 90; ++y)
+                for (int x = 0; x < 160; ++x) {
+                    Rgb p = f0.at(x, y);
+                    lit0 += (p.r | p.g | p.b) != 0;
+                }
+            EXPECT_EQ(lit0, 0) << "window start " << b.s << " + " << k;
+            // Drawn through the window (the invaders leave most of it black).
+            for (float lt : {0.5f, 4.0f, 8.0f, 10.4f}) {
+                Frame f = render_at(at(b.s, k, lt), 160, 90);
+                int lit = 0;
+                for (int y = 0; y < 90; ++y)
+                    for (int x = 0; x < 160; ++x) {
+                        Rgb p = f.at(x, y);
+                        lit += (p.r | p.g | p.b) != 0;
+                    }
+                EXPECT_GT(lit, 160 * 90 / 100) << "window " << b.s << " + " << k << " at lt " << lt;
+            }
+        }
+}
