@@ -1,9 +1,10 @@
-// The homage vignettes from Alien to Q*bert (show time 265 to 289) and from
-// Pikachu to the Simpsons (310 to 325) on rendered frames: figures and colours at
-// chosen moments, every title row against the font model, the fade at the
-// window starts and a sweep over both stretches.
+// The icon homage vignettes (Alien, the invaders, the Workbench, KITT, the
+// voxel landscape, the Super Saiyan, the Predator, Q*bert, Pikachu, MTV,
+// Windows, Mario Kart, the Simpsons) on rendered frames: figures and colours
+// at chosen moments and every title row against the font model.
 #include "font_model.h"
 #include "frames.h"
+#include "timeline.h"
 
 #include <cmath>
 #include <string>
@@ -14,7 +15,8 @@ namespace {
 float at(float s, int k, float lt) {
     return s + 3.0f * k + 0.25f * lt;
 }
-const float B6 = 265.0f, B8 = 310.0f;
+// The two runs of icons: Alien to Q*bert, Pikachu to the Simpsons.
+const float ALIEN = timeline::start_of("vignettes/alien"), PIKACHU = timeline::start_of("vignettes/pikachu");
 
 struct Colour {
     float r, g, b;
@@ -47,42 +49,70 @@ void check_spots(const Spot* spots, int n, int w, int h) {
 
 }  // namespace
 
-TEST(AlienToQbert, FiguresAtChosenMoments) {
+TEST(HomageIcons, FiguresAtChosenMoments) {
     const float qy = 0.03f + 0.05f * std::fabs(std::sin(24.0f));   // the creature's height at lt 6
     const Spot spots[] = {
-        {at(B6, 0, 5.0f), 0.85f, -0.45f, {0.02f, 0.03f, 0.02f}, "alien background"},
-        {at(B6, 0, 1.5f), 0.003f, -0.03f, {0.75f, 0.70f, 0.55f}, "alien jaw out (mod 2.5 > 1)"},
-        {at(B6, 0, 3.4f), 0.003f, -0.03f, {0.15f, 0.15f, 0.18f}, "alien jaw in (mod 2.5 < 1)"},
-        {at(B6, 0, 5.0f), 0.05f, 0.10f, {0.30f, 0.85f, 0.30f}, "alien glow"},
-        {at(B6, 1, 3.927f), -0.335f, 0.31f, {1.0f, 0.20f, 0.20f}, "invader 0 in the middle of its sway"},
-        {at(B6, 1, 1.963f), -0.235f, 0.31f, {1.0f, 0.20f, 0.20f}, "invader 0 at the right end of its sway"},
-        {at(B6, 1, 1.963f), -0.225f, 0.07f, {0.30f, 0.55f, 1.0f}, "bottom row blue"},
-        {at(B6, 2, 5.0f), 0.35f, -0.15f, {0.30f, 0.55f, 0.85f}, "workbench window"},
-        {at(B6, 2, 5.0f), -0.30f, 0.12f, {0.75f, 0.75f, 0.75f}, "workbench disk shutter"},
-        {at(B6, 2, 5.0f), -0.60f, 0.47f, {0.98f, 0.98f, 0.98f}, "workbench menu bar"},
-        {at(B6, 3, 5.0f), -0.80f, 0.20f, {0.02f, 0.02f, 0.02f}, "kitt night"},
-        {at(B6, 3, 5.0f), -0.60f, -0.30f, {0.10f, 0.10f, 0.10f}, "kitt road"},
-        {at(B6, 3, 5.0f), 0.17f, -0.23f, {0.02f, 0.02f, 0.02f}, "kitt wheel"},
-        {at(B6, 4, 5.0f), -0.85f, 0.45f, {0.55f, 0.75f, 0.95f}, "voxel sky"},
-        {at(B6, 4, 5.0f), 0.30f, 0.30f, {1.0f, 0.95f, 0.55f}, "voxel sun"},
+        {at(ALIEN, 0, 5.0f), 0.85f, -0.45f, {0.02f, 0.03f, 0.02f}, "alien background"},
+        {at(ALIEN, 0, 1.5f), 0.003f, -0.03f, {0.75f, 0.70f, 0.55f}, "alien jaw out (mod 2.5 > 1)"},
+        {at(ALIEN, 0, 3.4f), 0.003f, -0.03f, {0.15f, 0.15f, 0.18f}, "alien jaw in (mod 2.5 < 1)"},
+        {at(ALIEN, 0, 5.0f), 0.05f, 0.10f, {0.30f, 0.85f, 0.30f}, "alien glow"},
+        {at(ALIEN, 1, 3.927f), -0.335f, 0.31f, {1.0f, 0.20f, 0.20f}, "invader 0 in the middle of its sway"},
+        {at(ALIEN, 1, 1.963f), -0.235f, 0.31f, {1.0f, 0.20f, 0.20f}, "invader 0 at the right end of its sway"},
+        {at(ALIEN, 1, 1.963f), -0.225f, 0.07f, {0.30f, 0.55f, 1.0f}, "bottom row blue"},
+        {at(ALIEN, 2, 5.0f), 0.35f, -0.15f, {0.30f, 0.55f, 0.85f}, "workbench window"},
+        {at(ALIEN, 2, 5.0f), -0.30f, 0.12f, {0.75f, 0.75f, 0.75f}, "workbench disk shutter"},
+        {at(ALIEN, 2, 5.0f), -0.60f, 0.47f, {0.98f, 0.98f, 0.98f}, "workbench menu bar"},
+        {at(ALIEN, 3, 5.0f), -0.80f, 0.20f, {0.02f, 0.02f, 0.02f}, "kitt night"},
+        {at(ALIEN, 3, 5.0f), -0.60f, -0.30f, {0.10f, 0.10f, 0.10f}, "kitt road"},
+        {at(ALIEN, 3, 5.0f), 0.17f, -0.23f, {0.02f, 0.02f, 0.02f}, "kitt wheel"},
+        {at(ALIEN, 4, 5.0f), -0.85f, 0.45f, {0.55f, 0.75f, 0.95f}, "voxel sky"},
+        {at(ALIEN, 4, 5.0f), 0.30f, 0.30f, {1.0f, 0.95f, 0.55f}, "voxel sun"},
         // The mix toward the sky grows toward the viewer: q is about 1 at
         // the bottom edge, so the nearest ground is nearly sky coloured.
-        {at(B6, 4, 5.0f), 0.0f, -0.499f, {0.55f, 0.75f, 0.95f}, "voxel nearest ground"},
-        {at(B6, 5, 5.0f), 0.02f, -0.06f, {0.95f, 0.55f, 0.15f}, "goku gi"},
-        {at(B6, 5, 5.0f), 0.0f, -0.03f, {0.15f, 0.30f, 0.75f}, "goku belt"},
-        {at(B6, 6, 5.0f), -0.25f, -0.06f, {1.0f, 0.15f, 0.10f}, "predator crosshair"},
-        {at(B6, 7, 3.5f), 0.39f, -0.24f, {0.85f, 0.20f, 0.10f}, "last top still red"},
-        {at(B6, 7, 4.7f), 0.39f, -0.24f, {0.20f, 0.85f, 0.20f}, "last top green"},
-        {at(B6, 7, 4.7f), -0.03f, -0.28f, {0.55f, 0.15f, 0.08f}, "left side of a cube"},
-        {at(B6, 7, 6.0f), -0.27f, qy - 0.01f, {1.0f, 0.55f, 0.10f}, "qbert on row 3, first hop"},
+        {at(ALIEN, 4, 5.0f), 0.0f, -0.499f, {0.55f, 0.75f, 0.95f}, "voxel nearest ground"},
+        {at(ALIEN, 5, 5.0f), 0.02f, -0.06f, {0.95f, 0.55f, 0.15f}, "goku gi"},
+        {at(ALIEN, 5, 5.0f), 0.0f, -0.03f, {0.15f, 0.30f, 0.75f}, "goku belt"},
+        {at(ALIEN, 6, 5.0f), -0.25f, -0.06f, {1.0f, 0.15f, 0.10f}, "predator crosshair"},
+        {at(ALIEN, 7, 3.5f), 0.39f, -0.24f, {0.85f, 0.20f, 0.10f}, "last top still red"},
+        {at(ALIEN, 7, 4.7f), 0.39f, -0.24f, {0.20f, 0.85f, 0.20f}, "last top green"},
+        {at(ALIEN, 7, 4.7f), -0.03f, -0.28f, {0.55f, 0.15f, 0.08f}, "left side of a cube"},
+        {at(ALIEN, 7, 6.0f), -0.27f, qy - 0.01f, {1.0f, 0.55f, 0.10f}, "qbert on row 3, first hop"},
+        {at(PIKACHU, 0, 5.0f), -0.85f, 0.45f, {0.10f, 0.10f, 0.10f}, "pikachu dark band"},
+        {at(PIKACHU, 0, 5.0f), 0.12f, 0.26f, {0.10f, 0.10f, 0.10f}, "pikachu ear tip blackened"},
+        {at(PIKACHU, 0, 5.0f), 0.12f, 0.22f, {1.0f, 0.85f, 0.10f}, "pikachu ear"},
+        {at(PIKACHU, 0, 5.0f), -0.10f, -0.02f, {0.95f, 0.20f, 0.20f}, "pikachu cheek"},
+        {at(PIKACHU, 0, 1.6f), 0.20f, 0.10f * std::sin(48.0f), {1.0f, 1.0f, 0.20f}, "lightning shown"},
+        {at(PIKACHU, 0, 2.0f), 0.20f, 0.10f * std::sin(48.0f), {0.85f, 0.95f, 1.0f}, "lightning gone"},
+        {at(PIKACHU, 1, 0.75f), -0.8f, 0.4f, {0.15f, 0.85f, 1.0f}, "mtv cyan"},
+        {at(PIKACHU, 1, 1.25f), -0.8f, 0.4f, {1.0f, 0.85f, 0.10f}, "mtv yellow"},
+        {at(PIKACHU, 1, 1.75f), -0.8f, 0.4f, {0.55f, 0.20f, 0.90f}, "mtv violet"},
+        {at(PIKACHU, 1, 2.25f), -0.8f, 0.4f, {1.0f, 0.15f, 0.55f}, "mtv pink again"},
+        {at(PIKACHU, 1, 2.25f), 0.20f, 0.0f, {0.05f, 0.05f, 0.05f}, "mtv leg"},
+        {at(PIKACHU, 1, 2.25f), -0.10f, 0.125f, {0.05f, 0.05f, 0.05f}, "mtv diagonal"},
+        {at(PIKACHU, 2, 5.0f), -0.05f, 0.15f, {0.85f, 0.10f, 0.10f}, "windows red"},
+        {at(PIKACHU, 2, 5.0f), 0.05f, 0.15f, {0.10f, 0.85f, 0.10f}, "windows green"},
+        {at(PIKACHU, 2, 5.0f), -0.05f, 0.05f, {0.10f, 0.30f, 0.85f}, "windows blue"},
+        {at(PIKACHU, 2, 5.0f), 0.05f, 0.05f, {0.95f, 0.85f, 0.10f}, "windows yellow"},
+        {at(PIKACHU, 2, 5.0f), 0.0f, 0.10f, {0.15f, 0.55f, 0.55f}, "windows gap"},
+        {at(PIKACHU, 2, 5.0f), 0.0f, 0.40f, {0.05f, 0.15f, 0.55f}, "windows band"},
+        {at(PIKACHU, 3, 5.0f), -0.5f, 0.102f, {0.55f, 0.75f, 0.95f}, "sky at the horizon"},
+        {at(PIKACHU, 3, 9.57f), -0.5f, -0.2f, {1.0f, 0.15f, 0.15f}, "start line near the bottom"},
+        {at(PIKACHU, 3, 5.0f), 0.0f, -0.30f, {0.85f, 0.10f, 0.10f}, "kart"},
+        {at(PIKACHU, 3, 5.0f), 0.0f, -0.24f, {0.85f, 0.15f, 0.10f}, "mario's cap"},
+        {at(PIKACHU, 4, 5.0f), -0.05f, 0.08f, {0.05f, 0.05f, 0.05f}, "homer's pupil"},
+        {at(PIKACHU, 4, 5.0f), -0.08f, 0.08f, {0.98f, 0.98f, 0.98f}, "homer's eye"},
+        {at(PIKACHU, 4, 5.0f), 0.0f, -0.10f, {0.30f, 0.20f, 0.10f}, "homer's mouth"},
+        {at(PIKACHU, 4, 5.0f), 0.15f, -0.10f, {1.0f, 0.85f, 0.30f}, "homer's face"},
+        {at(PIKACHU, 4, 3.14159f / 3.0f), 0.37f, 0.05f, {0.95f, 0.55f, 0.75f}, "donut ring"},
+        {at(PIKACHU, 4, 3.14159f / 3.0f), 0.30f, 0.05f, {1.0f, 0.85f, 0.20f}, "donut hole"},
     };
     check_spots(spots, sizeof spots / sizeof spots[0], 640, 360);
 }
 
-TEST(AlienToQbert, KittLampSweeps) {
+TEST(Kitt, LampSweeps) {
     // At lt = 2/3 the lamp is at +0.20, in the car frame at (0, -0.20):
     // lamp red with its glow added; the left end only shows the body.
-    Frame f = render_at(at(B6, 3, 2.0f / 3.0f));
+    Frame f = render_at(at(ALIEN, 3, 2.0f / 3.0f));
     Rgb lamp = f.at(px(f, 0.19f), py(f, -0.17f));
     EXPECT_EQ(lamp.r, 255);
     EXPECT_GT(lamp.g, 30);
@@ -90,11 +120,11 @@ TEST(AlienToQbert, KittLampSweeps) {
     EXPECT_TRUE(colour_near(f, px(f, -0.19f), py(f, -0.17f), 0.05f, 0.05f, 0.05f));
 }
 
-TEST(AlienToQbert, WorkbenchDitherAndStripesOnPixels) {
+TEST(Workbench, DitherAndStripesOnPixels) {
     // A one-pixel checkerboard and 4-pixel title-bar stripes every 8 pixels,
     // whatever the window size.
     for (int w : {320, 640}) {
-        Frame f = render_at(at(B6, 2, 5.0f), w, w * 9 / 16);
+        Frame f = render_at(at(ALIEN, 2, 5.0f), w, w * 9 / 16);
         const Colour dark{0.05f, 0.30f, 0.50f}, light{0.10f, 0.35f, 0.55f};
         EXPECT_TRUE(colour_near(f, 2, 2, dark.r, dark.g, dark.b));
         EXPECT_TRUE(colour_near(f, 3, 2, light.r, light.g, light.b));
@@ -107,43 +137,9 @@ TEST(AlienToQbert, WorkbenchDitherAndStripesOnPixels) {
     }
 }
 
-TEST(PikachuToSimpsons, FiguresAtChosenMoments) {
-    const Spot spots[] = {
-        {at(B8, 0, 5.0f), -0.85f, 0.45f, {0.10f, 0.10f, 0.10f}, "pikachu dark band"},
-        {at(B8, 0, 5.0f), 0.12f, 0.26f, {0.10f, 0.10f, 0.10f}, "pikachu ear tip blackened"},
-        {at(B8, 0, 5.0f), 0.12f, 0.22f, {1.0f, 0.85f, 0.10f}, "pikachu ear"},
-        {at(B8, 0, 5.0f), -0.10f, -0.02f, {0.95f, 0.20f, 0.20f}, "pikachu cheek"},
-        {at(B8, 0, 1.6f), 0.20f, 0.10f * std::sin(48.0f), {1.0f, 1.0f, 0.20f}, "lightning shown"},
-        {at(B8, 0, 2.0f), 0.20f, 0.10f * std::sin(48.0f), {0.85f, 0.95f, 1.0f}, "lightning gone"},
-        {at(B8, 1, 0.75f), -0.8f, 0.4f, {0.15f, 0.85f, 1.0f}, "mtv cyan"},
-        {at(B8, 1, 1.25f), -0.8f, 0.4f, {1.0f, 0.85f, 0.10f}, "mtv yellow"},
-        {at(B8, 1, 1.75f), -0.8f, 0.4f, {0.55f, 0.20f, 0.90f}, "mtv violet"},
-        {at(B8, 1, 2.25f), -0.8f, 0.4f, {1.0f, 0.15f, 0.55f}, "mtv pink again"},
-        {at(B8, 1, 2.25f), 0.20f, 0.0f, {0.05f, 0.05f, 0.05f}, "mtv leg"},
-        {at(B8, 1, 2.25f), -0.10f, 0.125f, {0.05f, 0.05f, 0.05f}, "mtv diagonal"},
-        {at(B8, 2, 5.0f), -0.05f, 0.15f, {0.85f, 0.10f, 0.10f}, "windows red"},
-        {at(B8, 2, 5.0f), 0.05f, 0.15f, {0.10f, 0.85f, 0.10f}, "windows green"},
-        {at(B8, 2, 5.0f), -0.05f, 0.05f, {0.10f, 0.30f, 0.85f}, "windows blue"},
-        {at(B8, 2, 5.0f), 0.05f, 0.05f, {0.95f, 0.85f, 0.10f}, "windows yellow"},
-        {at(B8, 2, 5.0f), 0.0f, 0.10f, {0.15f, 0.55f, 0.55f}, "windows gap"},
-        {at(B8, 2, 5.0f), 0.0f, 0.40f, {0.05f, 0.15f, 0.55f}, "windows band"},
-        {at(B8, 3, 5.0f), -0.5f, 0.102f, {0.55f, 0.75f, 0.95f}, "sky at the horizon"},
-        {at(B8, 3, 9.57f), -0.5f, -0.2f, {1.0f, 0.15f, 0.15f}, "start line near the bottom"},
-        {at(B8, 3, 5.0f), 0.0f, -0.30f, {0.85f, 0.10f, 0.10f}, "kart"},
-        {at(B8, 3, 5.0f), 0.0f, -0.24f, {0.85f, 0.15f, 0.10f}, "mario's cap"},
-        {at(B8, 4, 5.0f), -0.05f, 0.08f, {0.05f, 0.05f, 0.05f}, "homer's pupil"},
-        {at(B8, 4, 5.0f), -0.08f, 0.08f, {0.98f, 0.98f, 0.98f}, "homer's eye"},
-        {at(B8, 4, 5.0f), 0.0f, -0.10f, {0.30f, 0.20f, 0.10f}, "homer's mouth"},
-        {at(B8, 4, 5.0f), 0.15f, -0.10f, {1.0f, 0.85f, 0.30f}, "homer's face"},
-        {at(B8, 4, 3.14159f / 3.0f), 0.37f, 0.05f, {0.95f, 0.55f, 0.75f}, "donut ring"},
-        {at(B8, 4, 3.14159f / 3.0f), 0.30f, 0.05f, {1.0f, 0.85f, 0.20f}, "donut hole"},
-    };
-    check_spots(spots, sizeof spots / sizeof spots[0], 640, 360);
-}
-
-TEST(PikachuToSimpsons, MarioKartStartLineLeavesThePixel) {
+TEST(MarioKart, StartLineLeavesThePixel) {
     // Away from the start line the track is one of the two greens.
-    Frame f = render_at(at(B8, 3, 5.0f), 320, 180);
+    Frame f = render_at(at(PIKACHU, 3, 5.0f), 320, 180);
     Rgb p = f.at(px(f, -0.5f), py(f, -0.2f));
     EXPECT_GT(p.g, 180);
     EXPECT_LT(p.r, 100);
@@ -156,20 +152,20 @@ TEST(HomageIcons, TitleRows) {
         float h, yf;
         Colour c;
     } titles[] = {
-        {at(B6, 0, 5.0f), "ALIEN", 55, 0.87f, {0.30f, 0.85f, 0.30f}},
-        {at(B6, 1, 5.0f), "INVADERS", 40, 0.10f, {0.30f, 0.90f, 0.30f}},
-        {at(B6, 2, 5.0f), "AMIGA", 32, 0.93f, {0.85f, 0.55f, 0.10f}},
-        {at(B6, 3, 5.0f), "KITT", 50, 0.85f, {1.0f, 0.10f, 0.05f}},
-        {at(B6, 4, 5.0f), "VOXEL", 45, 0.85f, {0.05f, 0.10f, 0.15f}},
-        {at(B6, 5, 5.0f), "SUPER SAIYAN", 32, 0.90f, {1.0f, 0.85f, 0.20f}},
-        {at(B6, 6, 5.0f), "PREDATOR", 38, 0.90f, {1.0f, 0.30f, 0.10f}},
-        {at(B6, 7, 5.0f), "QBERT", 40, 0.10f, {1.0f, 0.55f, 0.10f}},
-        {at(B8, 0, 5.0f), "PIKA PIKA", 45, 0.87f, {1.0f, 0.85f, 0.10f}},
-        {at(B8, 1, 5.0f), "TV", 90, 0.20f, {0.05f, 0.05f, 0.05f}},
-        {at(B8, 2, 5.0f), "MICROSOFT", 30, 0.35f, {0.98f, 0.98f, 0.98f}},
-        {at(B8, 2, 5.0f), "WINDOWS", 55, 0.15f, {0.98f, 0.98f, 0.98f}},
-        {at(B8, 3, 5.0f), "MARIOKART", 45, 0.85f, {0.85f, 0.10f, 0.10f}},
-        {at(B8, 4, 5.0f), "DOH", 55, 0.87f, {0.05f, 0.05f, 0.05f}},
+        {at(ALIEN, 0, 5.0f), "ALIEN", 55, 0.87f, {0.30f, 0.85f, 0.30f}},
+        {at(ALIEN, 1, 5.0f), "INVADERS", 40, 0.10f, {0.30f, 0.90f, 0.30f}},
+        {at(ALIEN, 2, 5.0f), "AMIGA", 32, 0.93f, {0.85f, 0.55f, 0.10f}},
+        {at(ALIEN, 3, 5.0f), "KITT", 50, 0.85f, {1.0f, 0.10f, 0.05f}},
+        {at(ALIEN, 4, 5.0f), "VOXEL", 45, 0.85f, {0.05f, 0.10f, 0.15f}},
+        {at(ALIEN, 5, 5.0f), "SUPER SAIYAN", 32, 0.90f, {1.0f, 0.85f, 0.20f}},
+        {at(ALIEN, 6, 5.0f), "PREDATOR", 38, 0.90f, {1.0f, 0.30f, 0.10f}},
+        {at(ALIEN, 7, 5.0f), "QBERT", 40, 0.10f, {1.0f, 0.55f, 0.10f}},
+        {at(PIKACHU, 0, 5.0f), "PIKA PIKA", 45, 0.87f, {1.0f, 0.85f, 0.10f}},
+        {at(PIKACHU, 1, 5.0f), "TV", 90, 0.20f, {0.05f, 0.05f, 0.05f}},
+        {at(PIKACHU, 2, 5.0f), "MICROSOFT", 30, 0.35f, {0.98f, 0.98f, 0.98f}},
+        {at(PIKACHU, 2, 5.0f), "WINDOWS", 55, 0.15f, {0.98f, 0.98f, 0.98f}},
+        {at(PIKACHU, 3, 5.0f), "MARIOKART", 45, 0.85f, {0.85f, 0.10f, 0.10f}},
+        {at(PIKACHU, 4, 5.0f), "DOH", 55, 0.87f, {0.05f, 0.05f, 0.05f}},
     };
     const int W = 640, H = 360;   // rows keep their pixel size; AMIGA is cut by the top edge
     for (const Title& tt : titles) {
@@ -185,7 +181,7 @@ TEST(HomageIcons, SweepBlackAtStartsAndDrawnBetween) {
     struct Run {
         float s;
         int n;
-    } runs[] = {{B6, 8}, {B8, 5}};
+    } runs[] = {{ALIEN, 8}, {PIKACHU, 5}};
     for (const Run& b : runs)
         for (int k = 0; k < b.n; ++k) {
             // Exactly black where each window begins (lt = 0).
