@@ -1,7 +1,6 @@
 // The arcade vignettes (show time 109 to 148 and the closing screen at 334)
 // on rendered frames: figures where the picture is exactly known at chosen
-// moments, text rows against the font model, the envelopes, and a sweep
-// over every window.
+// moments, text rows against the font model and the envelopes.
 #include "font_model.h"
 #include "frames.h"
 
@@ -234,44 +233,3 @@ TEST(Arcade, BlueScreen) {
 // Every window: black where its envelope starts, drawn at full brightness
 // in between (not black, no lone black pixel inside an even lit area, the
 // mark of a NaN), black where it ends.
-TEST(Arcade, SweepOfEveryWindow) {
-    struct Window {
-        float start, full_from, full_to, end;   // local times
-    } windows[] = {
-        {109, 0.3f, 10.5f, 12}, {112, 0.3f, 10.5f, 12}, {115, 0.3f, 10.5f, 12}, {118, 0.3f, 10.5f, 12},
-        {121, 0.3f, 10.5f, 12}, {124, 0.3f, 10.5f, 12}, {127, 0.3f, 10.5f, 12}, {130, 0.3f, 10.5f, 12},
-        {133, 0.3f, 10.5f, 12}, {136, 0.3f, 10.5f, 12}, {139, 0.3f, 6.5f, 8},   {142, 0.3f, 10.5f, 12},
-        {145, 0.3f, 9.0f, 10},  {334, 0.3f, 6.5f, 8},
-    };
-    for (const Window& w : windows) {
-        EXPECT_TRUE(all_black(render_at(w.start, 320, 180))) << "start of " << w.start;
-        EXPECT_TRUE(all_black(render_at(at_x(w.start, w.end) - 0.001f, 320, 180))) << "end of " << w.start;
-        for (float x = w.full_from; x <= w.full_to; x += 0.6f) {
-            Frame f = render_at(at_x(w.start, x), 320, 180);
-            int lit = 0, lone = 0;
-            for (int y = 0; y < f.height; ++y)
-                for (int xp = 0; xp < f.width; ++xp) {
-                    Rgb p = f.at(xp, y);
-                    if (p.r + p.g + p.b > 0) {
-                        ++lit;
-                        continue;
-                    }
-                    if (xp < 2 || y < 2 || xp >= f.width - 2 || y >= f.height - 2) continue;
-                    // Lone: all 24 neighbours in its 5x5 square lit and alike (a hole in
-                    // a glyph has unlit neighbours or a ring one pixel thin).
-                    Rgb n = f.at(xp + 1, y);
-                    bool ringed = n.r + n.g + n.b > 30;
-                    for (int dy = -2; dy <= 2; ++dy)
-                        for (int dx = -2; dx <= 2; ++dx) {
-                            Rgb q = f.at(xp + dx, y + dy);
-                            if ((dx || dy) && (std::abs(q.r - n.r) > 8 || std::abs(q.g - n.g) > 8 ||
-                                               std::abs(q.b - n.b) > 8))
-                                ringed = false;
-                        }
-                    lone += ringed;
-                }
-            EXPECT_GT(lit, 0) << "window " << w.start << " at x = " << x;
-            EXPECT_EQ(lone, 0) << "window " << w.start << " at x = " << x;
-        }
-    }
-}

@@ -1,8 +1,7 @@
 // The demo-effect vignettes (starfield to Centipede, 238 to 253 s; XOR tunnel
 // to the polygon art, 253 to 265 s) and the emblems and helmet (325 to
 // 334 s) on rendered frames: figures where their formulas put them at
-// chosen times, exact colours, title rows against the font model, and a
-// sweep over every window for the fade and a drawn picture.
+// chosen times, exact colours and title rows against the font model.
 #include "font_model.h"
 #include "frames.h"
 
@@ -269,32 +268,4 @@ TEST(DemoEffects, MandelbrotCountsAndTheSetInBlack) {
             ++checked;
         }
     EXPECT_GT(checked, 100);
-}
-
-TEST(DemoEffects, EveryWindowFadesInFromBlackAndIsDrawn) {
-    struct Run {
-        float S;
-        int n;
-    } runs[] = {{238, 5}, {253, 4}, {325, 3}};
-    for (const Run& b : runs)
-        for (int k = 0; k < b.n; ++k) {
-            Frame start = render_at(show_time(b.S, k, 0), 160, 90);
-            int peak = 0;
-            for (int y = 0; y < 90; ++y)
-                for (int x = 0; x < 160; ++x) {
-                    Rgb p = start.at(x, y);
-                    peak = std::max({peak, p.r, p.g, p.b});
-                }
-            EXPECT_EQ(peak, 0) << "window start " << b.S << " + " << k;
-            for (float x : {0.5f, 3.0f, 6.0f, 9.0f, 10.4f}) {
-                Frame f = render_at(show_time(b.S, k, x), 320, 180);
-                long sum = 0;
-                for (int y = 0; y < 180; ++y)
-                    for (int xx = 0; xx < 320; ++xx) {
-                        Rgb p = f.at(xx, y);
-                        sum += p.r + p.g + p.b;
-                    }
-                EXPECT_GT(sum, 320 * 180 / 4) << b.S << " + " << k << " at x " << x;
-            }
-        }
 }

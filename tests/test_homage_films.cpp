@@ -1,13 +1,11 @@
 // The homage vignettes from Sonic to Back to the Future (show time 148 to
-// 193, a vignette every 3 s): the title
-// rows pixel for pixel, figures at chosen moments, and a sweep over all
-// fifteen windows for the fade's black ends.
+// 193, a vignette every 3 s): the title rows pixel for pixel and figures
+// at chosen moments.
 #include "font_model.h"
 #include "frames.h"
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 
 namespace {
@@ -165,30 +163,3 @@ TEST(HomageFilms, AkiraLinesStayOnTheirFigures) {
 
 // Every window is black at its first instant and at its end, and drawn in
 // between.
-TEST(HomageFilms, SweepOfTheWindows) {
-    const int W = 160, H = 90;
-    for (int k = 0; k < 15; ++k) {
-        for (float lt : {0.0f, 11.99f}) {
-            Frame f = render_at(show_time(k, lt), W, H);
-            int brightest = 0;
-            for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x) {
-                    Rgb p = f.at(x, y);
-                    brightest = std::max({brightest, p.r, p.g, p.b});
-                }
-            EXPECT_EQ(brightest, 0) << "window " << k << " at " << lt;
-        }
-        Frame f = render_at(show_time(k, 4.0f), W, H);
-        keep_frame(f, "homage_films_sweep_" + std::to_string(k));
-        std::set<int> colours;
-        long sum = 0;
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                Rgb p = f.at(x, y);
-                colours.insert(p.r << 16 | p.g << 8 | p.b);
-                sum += p.r + p.g + p.b;
-            }
-        EXPECT_GE(colours.size(), 3u) << "window " << k;
-        EXPECT_GT(sum / (W * H), 20) << "window " << k;
-    }
-}

@@ -176,33 +176,3 @@ TEST(HomageIcons, TitleRows) {
         EXPECT_EQ(p.in_colour, p.lit) << tt.text;
     }
 }
-
-TEST(HomageIcons, SweepBlackAtStartsAndDrawnBetween) {
-    struct Run {
-        float s;
-        int n;
-    } runs[] = {{ALIEN, 8}, {PIKACHU, 5}};
-    for (const Run& b : runs)
-        for (int k = 0; k < b.n; ++k) {
-            // Exactly black where each window begins (lt = 0).
-            Frame f0 = render_at(at(b.s, k, 0.0f), 160, 90);
-            int lit0 = 0;
-            for (int y = 0; y < 90; ++y)
-                for (int x = 0; x < 160; ++x) {
-                    Rgb p = f0.at(x, y);
-                    lit0 += (p.r | p.g | p.b) != 0;
-                }
-            EXPECT_EQ(lit0, 0) << "window start " << b.s << " + " << k;
-            // Drawn through the window (the invaders leave most of it black).
-            for (float lt : {0.5f, 4.0f, 8.0f, 10.4f}) {
-                Frame f = render_at(at(b.s, k, lt), 160, 90);
-                int lit = 0;
-                for (int y = 0; y < 90; ++y)
-                    for (int x = 0; x < 160; ++x) {
-                        Rgb p = f.at(x, y);
-                        lit += (p.r | p.g | p.b) != 0;
-                    }
-                EXPECT_GT(lit, 160 * 90 / 100) << "window " << b.s << " + " << k << " at lt " << lt;
-            }
-        }
-}

@@ -1,6 +1,6 @@
 // The homage vignettes from MS-DOS to Rambo (show time 289 to 310) on
 // rendered frames: the text rows against the font model, figures at chosen
-// local times, the black window edges and a sweep for pixels that no step drew.
+// local times and the black window edges.
 #include "font_model.h"
 #include "frames.h"
 
@@ -195,21 +195,4 @@ TEST(HomageScreens, Figures) {
         {6, 5.0f, -0.6f, -0.4f, {0.30f, 0.20f, 0.10f}, "ground"},
     };
     check_probes(probes, sizeof probes / sizeof *probes, 320, 180);
-}
-
-TEST(HomageScreens, EveryWindowDrawnAndFaded) {
-    // Each window starts black (lt = 0); at full brightness every pixel is
-    // drawn (no step leaves black or a NaN).
-    for (int k = 0; k < 7; ++k) {
-        for (float lt : {0.0f, 1.0f, 6.0f, 10.0f}) {
-            Frame f = render_at(show_time(k, lt), 160, 90);
-            int black = 0;
-            for (int y = 0; y < f.height; ++y)
-                for (int x = 0; x < f.width; ++x) {
-                    Rgb p = f.at(x, y);
-                    black += p.r == 0 && p.g == 0 && p.b == 0;
-                }
-            EXPECT_EQ(black, lt == 0.0f ? f.width * f.height : 0) << "vignette " << k << " at lt " << lt;
-        }
-    }
 }

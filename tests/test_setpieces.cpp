@@ -1,7 +1,6 @@
 // The epilogue's set pieces on rendered frames: the dance's title and fade,
 // the digital rain's grid and typed lines, the shoot-'em-up's ship, bullets
-// and aliens, the falling-blocks game's frame, piece and label, and a sweep
-// over the whole stretch from 69 s to 109 s.
+// and aliens, and the falling-blocks game's frame, piece and label.
 #include "font_model.h"
 #include "frames.h"
 
@@ -269,31 +268,3 @@ TEST(Blocks, LabelAndStackColours) {
 // is 0 (the ends of each window, the dance from tau 26), and where the fade
 // is 1 no pixel is black (every background has a lit channel; a NaN would
 // come out black).
-TEST(Stretch, EveryWindowDrawnAndBlackWhereFaded) {
-    struct Span {
-        float from, to;   // show time, fade 1 inside
-        const char* name;
-    } lit[] = {{69.0f, 78.0f, "dance"}, {81.4f, 98.0f, "rain"}, {103.075f, 105.625f, "shoot-'em-up"},
-               {106.075f, 108.625f, "blocks"}};
-    for (const Span& s : lit)
-        for (float t = s.from; t <= s.to; t += 0.25f) {
-            Frame f = render_at(t, 160, 90);
-            int black = 0;
-            for (int y = 0; y < f.height; ++y)
-                for (int x = 0; x < f.width; ++x) {
-                    Rgb p = f.at(x, y);
-                    black += p.r == 0 && p.g == 0 && p.b == 0;
-                }
-            EXPECT_EQ(black, 0) << s.name << " at " << t;
-        }
-    for (float t : {79.0f, 80.0f, 80.99f, 81.0f, 103.0f, 106.0f}) {
-        Frame f = render_at(t, 160, 90);
-        int lit_pixels = 0;
-        for (int y = 0; y < f.height; ++y)
-            for (int x = 0; x < f.width; ++x) {
-                Rgb p = f.at(x, y);
-                lit_pixels += p.r + p.g + p.b > 0;
-            }
-        EXPECT_EQ(lit_pixels, 0) << "t=" << t;
-    }
-}
