@@ -44,6 +44,18 @@ inline void keep_frame(const Frame& f, const std::string& name) {
     if (const char* dir = std::getenv("FRAMES_DIR")) write_png(std::string(dir) + "/" + name + ".png", f);
 }
 
+// A 0..1 colour.
+struct Colour {
+    float r, g, b;
+    Colour operator*(float k) const { return {r * k, g * k, b * k}; }
+    bool operator==(const Colour&) const = default;
+};
+
+// The pixel whose centre is nearest to the point (u, v) of the show's centred
+// coordinate (one unit = the frame's height).
+inline int px(const Frame& f, float u) { return static_cast<int>(std::floor(u * f.height + 0.5f * f.width)); }
+inline int py(const Frame& f, float v) { return static_cast<int>(std::floor(v * f.height + 0.5f * f.height)); }
+
 // Colour of pixel (x, y) (bottom-left origin) within tol of the 0..1 colour.
 inline ::testing::AssertionResult colour_near(const Frame& f, int x, int y, float r, float g, float b,
                                               int tol = 2) {
@@ -57,6 +69,26 @@ inline ::testing::AssertionResult colour_near(const Frame& f, int x, int y, floa
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is (" << p.r << "," << p.g << ","
                                          << p.b << "), expected about (" << er << "," << eg << "," << eb << ")";
+}
+
+inline ::testing::AssertionResult colour_near(const Frame& f, int x, int y, Colour c, int tol = 2) {
+    return colour_near(f, x, y, c.r, c.g, c.b, tol);
+}
+// The same at the pixel of the centred point (u, v).
+inline ::testing::AssertionResult colour_at_uv(const Frame& f, float u, float v, Colour c, int tol = 2) {
+    return colour_near(f, px(f, u), py(f, v), c, tol);
+}
+
+// Every pixel exactly black; else the first that is not.
+inline ::testing::AssertionResult all_black(const Frame& f) {
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x) {
+            Rgb p = f.at(x, y);
+            if (p.r | p.g | p.b)
+                return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is (" << p.r << ","
+                                                     << p.g << "," << p.b << ")";
+        }
+    return ::testing::AssertionSuccess();
 }
 
 inline bool same_pixel(const Frame& f, int x, int y, const Frame& g, int gx, int gy, int tol = 1) {
@@ -80,6 +112,11 @@ inline ::testing::AssertionResult identical(const Frame& a, const Frame& b) {
 // The pixels of a text row that the font model lights (cells w x h, left
 // edge xs, bottom edge ys), within the frame, and how many of them have about
 // the 0..1 colour (r, g, b).
+// Is pixel (x, y) a lit pixel of the row `text` with cells w x h at (xs, ys)?
+inline bool row_lit(const std::string& text, float xs, float ys, float w, float h, int x, int y) {
+    return text_lit(text, xs, ys, w, h, x + 0.5f, y + 0.5f);
+}
+
 struct RowPixels {
     int lit = 0, in_colour = 0;
 };
@@ -90,7 +127,7 @@ inline RowPixels row_pixels(const Frame& f, const std::string& text, float xs, f
     int y1 = std::min(f.height, static_cast<int>(ys + h) + 1);
     for (int y = std::max(0, static_cast<int>(std::floor(ys))); y < y1; ++y)
         for (int x = std::max(0, static_cast<int>(std::floor(xs))); x < x1; ++x)
-            if (text_lit(text, xs, ys, w, h, x + 0.5f, y + 0.5f)) {
+            if (row_lit(text, xs, ys, w, h, x, y)) {
                 ++p.lit;
                 p.in_colour += static_cast<bool>(colour_near(f, x, y, r, g, b));
             }

@@ -10,31 +10,16 @@
 
 namespace {
 
-struct Vec3 {
-    float r, g, b;
-    Vec3 operator*(float k) const { return {r * k, g * k, b * k}; }
-    bool operator==(const Vec3& o) const { return r == o.r && g == o.g && b == o.b; }
-};
-const Vec3 black{0, 0, 0}, white{1, 1, 1};
+const Colour black{0, 0, 0}, white{1, 1, 1};
 
 // Show time of local time x in the window that starts at show time start.
 float at_x(float start, float x) { return start + x / 4.0f; }
-
-// The pixel of a frame that holds the point uv (one unit = frame height).
-int px(const Frame& f, float u) { return static_cast<int>(std::floor(u * f.height + 0.5f * f.width)); }
-int py(const Frame& f, float v) { return static_cast<int>(std::floor(v * f.height + 0.5f * f.height)); }
-
-::testing::AssertionResult at_uv(const Frame& f, float u, float v, Vec3 c, int tol = 2) {
-    return colour_near(f, px(f, u), py(f, v), c.r, c.g, c.b, tol);
-}
-
-bool is(const Frame& f, int x, int y, Vec3 c, int tol = 2) { return colour_near(f, x, y, c.r, c.g, c.b, tol); }
 
 // Checks a text row (cells w x h, left edge xs, bottom edge ys) against the
 // font model: every lit pixel has colour c, every unlit one is not c. Pixel
 // centres within 0.05 px of a glyph pixel's edge are not called. Returns the
 // number of pixels that differ.
-int row_mismatches(const Frame& f, const std::string& text, float xs, float ys, float w, float h, Vec3 c) {
+int row_mismatches(const Frame& f, const std::string& text, float xs, float ys, float w, float h, Colour c) {
     int bad = 0;
     for (int y = static_cast<int>(ys); y <= static_cast<int>(ys + h); ++y)
         for (int x = static_cast<int>(xs); x <= static_cast<int>(xs + text.size() * w); ++x) {
@@ -42,21 +27,14 @@ int row_mismatches(const Frame& f, const std::string& text, float xs, float ys, 
             if (text_lit(text, xs, ys, w, h, fx - 0.05f, fy) != text_lit(text, xs, ys, w, h, fx + 0.05f, fy) ||
                 text_lit(text, xs, ys, w, h, fx, fy - 0.05f) != text_lit(text, xs, ys, w, h, fx, fy + 0.05f))
                 continue;
-            if (text_lit(text, xs, ys, w, h, fx, fy) != static_cast<bool>(is(f, x, y, c))) ++bad;
+            if (text_lit(text, xs, ys, w, h, fx, fy) != static_cast<bool>(colour_near(f, x, y, c))) ++bad;
         }
     return bad;
 }
 
-int centred_row_mismatches(const Frame& f, const std::string& text, float yf, float h, Vec3 c) {
+int centred_row_mismatches(const Frame& f, const std::string& text, float yf, float h, Colour c) {
     float w = 0.8f * h;
     return row_mismatches(f, text, (f.width - text.size() * w) / 2, yf * f.height, w, h, c);
-}
-
-bool all_black(const Frame& f) {
-    for (int y = 0; y < f.height; ++y)
-        for (int x = 0; x < f.width; ++x)
-            if (!is(f, x, y, black, 0)) return false;
-    return true;
 }
 
 }  // namespace
@@ -64,12 +42,12 @@ bool all_black(const Frame& f) {
 // Figures at moments where their place and colour are exactly known, on
 // 640x360 frames (one pixel = 0.0028 units).
 TEST(Arcade, FiguresAtChosenMoments) {
-    const Vec3 red{1.0f, 0.15f, 0.15f}, sky{0.42f, 0.55f, 1.0f}, boots{0.35f, 0.15f, 0.05f},
+    const Colour red{1.0f, 0.15f, 0.15f}, sky{0.42f, 0.55f, 1.0f}, boots{0.35f, 0.15f, 0.05f},
         mushroom{0.55f, 0.28f, 0.10f}, dot{1.0f, 0.85f, 0.6f}, yellow{1.0f, 1.0f, 0.2f}, ghost{1.0f, 0.2f, 0.2f},
         hull{0.85f, 0.90f, 1.0f}, kame_sky{0.60f, 0.75f, 0.90f}, arena{0.10f, 0.05f, 0.20f};
     struct Case {
         float t, u, v;
-        Vec3 c;
+        Colour c;
         const char* what;
     } cases[] = {
         {at_x(109, 3.65f), -0.4f, -0.045f, red, "platformer: hero's shirt at the top of his hop"},
@@ -91,32 +69,32 @@ TEST(Arcade, FiguresAtChosenMoments) {
         {at_x(115, 1.0f), 0.85f, -0.314f, white, "pong: right paddle down"},
         {at_x(115, 1.0f), -0.85f, -0.314f, black, "pong: no left paddle below"},
         {at_x(118, 3.14159f), 0.02f, 0.04f, hull, "asteroids: a fin, the ship pointing left at x = pi"},
-        {at_x(118, 3.14159f), 0.04f, 0.0f, Vec3{0.6f, 0.414f, 0.132f}, "asteroids: exhaust behind the ship"},
-        {at_x(118, 3.14159f), -0.712f, 0.0f, Vec3{1.0f, 1.0f, 0.4f}, "asteroids: bullet 0 along the heading"},
-        {at_x(124, 4.0f), 0.855f, 0.0f, Vec3{0.85f, 0.85f, 0.85f}, "snake: the right border"},
-        {at_x(130, 1.5f), -0.375f, -0.15f, Vec3{0.5f, 0.9f, 1.0f}, "energy blast: the ball at half size"},
+        {at_x(118, 3.14159f), 0.04f, 0.0f, Colour{0.6f, 0.414f, 0.132f}, "asteroids: exhaust behind the ship"},
+        {at_x(118, 3.14159f), -0.712f, 0.0f, Colour{1.0f, 1.0f, 0.4f}, "asteroids: bullet 0 along the heading"},
+        {at_x(124, 4.0f), 0.855f, 0.0f, Colour{0.85f, 0.85f, 0.85f}, "snake: the right border"},
+        {at_x(130, 1.5f), -0.375f, -0.15f, Colour{0.5f, 0.9f, 1.0f}, "energy blast: the ball at half size"},
         {at_x(130, 1.5f), -0.365f, -0.15f, kame_sky, "energy blast: outside the half-size ball"},
-        {at_x(130, 6.0f), 0.6f, -0.18f, Vec3{0.43f, 0.8575f, 1.0f}, "energy blast: the beam near its front"},
+        {at_x(130, 6.0f), 0.6f, -0.18f, Colour{0.43f, 0.8575f, 1.0f}, "energy blast: the beam near its front"},
         {at_x(130, 6.0f), 0.6f, -0.15f, white, "energy blast: the beam's core"},
         {at_x(130, 6.0f), 0.7f, -0.18f, kame_sky, "energy blast: past the beam's front"},
-        {at_x(136, 4.0f), 0.48f, 0.01f, Vec3{0.20f, 0.20f, 0.28f}, "corridor: ceiling inside the edge"},
-        {at_x(136, 9.9f), 0.2193f, -0.2f, Vec3{0.16f, 0.122f, 0.084f}, "corridor: the enemy small at 9.9"},
-        {at_x(136, 10.1f), 0.2220f, -0.2f, Vec3{0.15f, 0.05f, 0.05f}, "corridor: the enemy large again"},
-        {at_x(136, 10.1f), 0.1221f, 0.139f, Vec3{1.0f, 0.1f, 0.1f}, "corridor: the enemy's eye"},
+        {at_x(136, 4.0f), 0.48f, 0.01f, Colour{0.20f, 0.20f, 0.28f}, "corridor: ceiling inside the edge"},
+        {at_x(136, 9.9f), 0.2193f, -0.2f, Colour{0.16f, 0.122f, 0.084f}, "corridor: the enemy small at 9.9"},
+        {at_x(136, 10.1f), 0.2220f, -0.2f, Colour{0.15f, 0.05f, 0.05f}, "corridor: the enemy large again"},
+        {at_x(136, 10.1f), 0.1221f, 0.139f, Colour{1.0f, 0.1f, 0.1f}, "corridor: the enemy's eye"},
         {at_x(139, 0.4f), -0.14f, -0.13f, arena, "street fighter: empty hands at 0.4"},
         {at_x(139, 3.6f), -0.14f, -0.13f, white, "street fighter: a new fireball at 3.6"},
-        {at_x(139, 2.0f), -0.4f, 0.01f, Vec3{1.0f, 0.75f, 0.55f}, "street fighter: the head"},
-        {at_x(142, 0.4f), -0.31f, 0.1478f, Vec3{1.0f, 0.55f, 0.10f}, "flappy: the beak"},
-        {at_x(142, 0.4f), -0.30f, 0.1478f, Vec3{0.42f, 0.75f, 0.85f}, "flappy: the beak cut by the body"},
-        {at_x(142, 0.4f), 0.22f, 0.40f, Vec3{0.15f, 0.65f, 0.15f}, "flappy: the band across the shaded side"},
-        {at_x(142, 0.4f), 0.22f, 0.30f, Vec3{0.10f, 0.55f, 0.10f}, "flappy: the pipe's shaded side"},
-        {at_x(142, 0.4f), 0.16f, 0.0f, Vec3{0.42f, 0.75f, 0.85f}, "flappy: the gap"},
+        {at_x(139, 2.0f), -0.4f, 0.01f, Colour{1.0f, 0.75f, 0.55f}, "street fighter: the head"},
+        {at_x(142, 0.4f), -0.31f, 0.1478f, Colour{1.0f, 0.55f, 0.10f}, "flappy: the beak"},
+        {at_x(142, 0.4f), -0.30f, 0.1478f, Colour{0.42f, 0.75f, 0.85f}, "flappy: the beak cut by the body"},
+        {at_x(142, 0.4f), 0.22f, 0.40f, Colour{0.15f, 0.65f, 0.15f}, "flappy: the band across the shaded side"},
+        {at_x(142, 0.4f), 0.22f, 0.30f, Colour{0.10f, 0.55f, 0.10f}, "flappy: the pipe's shaded side"},
+        {at_x(142, 0.4f), 0.16f, 0.0f, Colour{0.42f, 0.75f, 0.85f}, "flappy: the gap"},
     };
     float last = -1.0f;
     Frame f;
     for (const Case& c : cases) {
         if (c.t != last) f = render_at(c.t, 640, 360), last = c.t;
-        EXPECT_TRUE(at_uv(f, c.u, c.v, c.c)) << c.what;
+        EXPECT_TRUE(colour_at_uv(f, c.u, c.v, c.c)) << c.what;
     }
 }
 
@@ -126,18 +104,18 @@ TEST(Arcade, TextRows) {
         float t;
         std::string text;
         float xs, ys, w, h;   // xs < 0: centred
-        Vec3 c;
+        Colour c;
     } cases[] = {
         {at_x(115, 10.0f), "0", 0.4f * 1280 - 24, 612, 48, 60, white},   // Pong: 10 mod 10
         {at_x(115, 10.0f), "7", 0.6f * 1280 - 24, 612, 48, 60, white},
-        {at_x(124, 3.34f), "01", 604, 665, 36, 45, Vec3{0.85f, 0.85f, 0.85f}},   // Snake's score
-        {at_x(121, 4.0f), "STAR WARS", -1, 0.88f * 720, 0, 60, Vec3{1.0f, 0.85f, 0.15f}},
-        {at_x(130, 5.0f), "KAMEHAMEHA", -1, 0.80f * 720, 0, 45, Vec3{1.0f, 0.85f, 0.10f}},
-        {at_x(136, 4.0f), "HP 100", 30, 30, 24, 30, Vec3{1.0f, 0.30f, 0.30f}},
-        {at_x(139, 2.0f), "HADOUKEN?", -1, 0.80f * 720, 0, 50, Vec3{1.0f, 1.0f, 0.30f}},
-        {at_x(334, 0.7f), "GAME OVER", -1, 0.55f * 720, 0, 100, Vec3{1.0f, 0.20f, 0.20f}},
-        {at_x(334, 0.7f), "INSERT COIN", -1, 0.30f * 720, 0, 55, Vec3{1.0f, 1.0f, 0.30f}},   // fract 0.12
-        {at_x(334, 0.5f), "           ", -1, 0.30f * 720, 0, 55, Vec3{1.0f, 1.0f, 0.30f}},   // fract 0.8
+        {at_x(124, 3.34f), "01", 604, 665, 36, 45, Colour{0.85f, 0.85f, 0.85f}},   // Snake's score
+        {at_x(121, 4.0f), "STAR WARS", -1, 0.88f * 720, 0, 60, Colour{1.0f, 0.85f, 0.15f}},
+        {at_x(130, 5.0f), "KAMEHAMEHA", -1, 0.80f * 720, 0, 45, Colour{1.0f, 0.85f, 0.10f}},
+        {at_x(136, 4.0f), "HP 100", 30, 30, 24, 30, Colour{1.0f, 0.30f, 0.30f}},
+        {at_x(139, 2.0f), "HADOUKEN?", -1, 0.80f * 720, 0, 50, Colour{1.0f, 1.0f, 0.30f}},
+        {at_x(334, 0.7f), "GAME OVER", -1, 0.55f * 720, 0, 100, Colour{1.0f, 0.20f, 0.20f}},
+        {at_x(334, 0.7f), "INSERT COIN", -1, 0.30f * 720, 0, 55, Colour{1.0f, 1.0f, 0.30f}},   // fract 0.12
+        {at_x(334, 0.5f), "           ", -1, 0.30f * 720, 0, 55, Colour{1.0f, 1.0f, 0.30f}},   // fract 0.8
     };
     for (const Case& c : cases) {
         Frame f = render_at(c.t);
@@ -158,20 +136,20 @@ TEST(Arcade, DvdLogo) {
     float x = 0.3f;
     Frame f = render_at(at_x(133, x));
     float cu = 0.60f * std::sin(1.7f * x), cv = 0.30f * std::sin(2.3f * x);
-    Vec3 blue{0.30f, 0.30f, 1.0f};
-    EXPECT_TRUE(at_uv(f, cu + 0.25f, cv, blue));
-    EXPECT_TRUE(at_uv(f, cu + 0.2775f, cv, blue * 0.5f));
-    EXPECT_TRUE(at_uv(f, cu + 0.29f, cv, black));
+    Colour blue{0.30f, 0.30f, 1.0f};
+    EXPECT_TRUE(colour_at_uv(f, cu + 0.25f, cv, blue));
+    EXPECT_TRUE(colour_at_uv(f, cu + 0.2775f, cv, blue * 0.5f));
+    EXPECT_TRUE(colour_at_uv(f, cu + 0.29f, cv, black));
     float cx = cu * 720 + 640, cy = cv * 720 + 360;
     EXPECT_EQ(row_mismatches(f, "DVD", cx - 156, cy - 65, 104, 130, black), 0);
     for (float fx : {cx - 180, cx + 180})   // unlit cell pixels show the box
-        EXPECT_TRUE(is(f, static_cast<int>(fx), static_cast<int>(cy), blue));
+        EXPECT_TRUE(colour_near(f, static_cast<int>(fx), static_cast<int>(cy), blue));
 }
 
 // Breakout: every brick centre holds its row's colour or is gone; at
 // x = 0.35 nearly all are there, at x = 10 none.
 TEST(Arcade, BreakoutBricks) {
-    const Vec3 row[6] = {{1.0f, 0.20f, 0.20f}, {1.0f, 0.55f, 0.20f}, {1.0f, 1.0f, 0.20f},
+    const Colour row[6] = {{1.0f, 0.20f, 0.20f}, {1.0f, 0.55f, 0.20f}, {1.0f, 1.0f, 0.20f},
                          {0.30f, 1.0f, 0.30f}, {0.30f, 0.60f, 1.0f}, {0.85f, 0.30f, 1.0f}};
     for (float x : {0.35f, 10.0f}) {
         Frame f = render_at(at_x(127, x), 640, 360);
@@ -179,12 +157,12 @@ TEST(Arcade, BreakoutBricks) {
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 12; ++c) {
                 float u = -0.6f + 0.11f * c, v = 0.15f + 0.06f * r;
-                bool here = at_uv(f, u, v, row[r]);
+                bool here = colour_at_uv(f, u, v, row[r]);
                 if (here) {
                     ++present;
-                    EXPECT_TRUE(at_uv(f, u + 0.0425f, v, row[r] * 0.5f)) << "dark edge of " << c << "," << r;
+                    EXPECT_TRUE(colour_at_uv(f, u + 0.0425f, v, row[r] * 0.5f)) << "dark edge of " << c << "," << r;
                 } else {
-                    EXPECT_TRUE(at_uv(f, u, v, black) || at_uv(f, u, v, white)) << "brick " << c << "," << r;
+                    EXPECT_TRUE(colour_at_uv(f, u, v, black) || colour_at_uv(f, u, v, white)) << "brick " << c << "," << r;
                 }
             }
         if (x < 1.0f) EXPECT_GE(present, 60);
@@ -212,7 +190,7 @@ TEST(Arcade, CrawlRecedes) {
 // The blue screen, every pixel at x = 4, and black from x = 10.
 TEST(Arcade, BlueScreen) {
     const float W = 1280, H = 720, x0 = 0.15f * W;
-    const Vec3 blue{0.05f, 0.30f, 0.85f};
+    const Colour blue{0.05f, 0.30f, 0.85f};
     Frame f = render_at(at_x(145, 4.0f));
     int bad = 0;
     for (int y = 0; y < f.height; ++y)
@@ -223,7 +201,7 @@ TEST(Arcade, BlueScreen) {
                        text_lit("SORRY", x0, 0.55f * H, 44, 55, fx, fy) ||
                        text_lit("YOUR PC RAN OUT OF KBS", x0, 0.40f * H, 32, 40, fx, fy) ||
                        text_lit("PRESS ANY KEY TO CRY", x0, 0.20f * H, 25.6f, 32, fx, fy);
-            if (!is(f, x, y, lit ? white : blue)) ++bad;
+            if (!colour_near(f, x, y, lit ? white : blue)) ++bad;
         }
     EXPECT_EQ(bad, 0);
     EXPECT_TRUE(all_black(render_at(at_x(145, 10.0f), 320, 180)));

@@ -15,27 +15,20 @@ namespace {
 
 const int W = 1280, H = 720;
 
-struct Vec3 {
-    float r, g, b;
-};
-const Vec3 white{1, 1, 1};
+const Colour white{1, 1, 1};
 
 float fract(float v) { return v - std::floor(v); }
 
 // Show time of local time x in vignette k of the run that starts at S.
 float show_time(float S, int k, float x) { return S + 3.0f * k + 0.25f * x; }
 
-// The pixel whose centre is nearest to the point (u, v) in uv units.
-int px(float u) { return static_cast<int>(std::floor(u * H + 0.5f * W)); }
-int py(float v) { return static_cast<int>(std::floor(v * H + 0.5f * H)); }
-
-::testing::AssertionResult colour_at(const Frame& f, float u, float v, Vec3 c, int tol = 3) {
-    return colour_near(f, px(u), py(v), c.r, c.g, c.b, tol);
+::testing::AssertionResult colour_at(const Frame& f, float u, float v, Colour c) {
+    return colour_at_uv(f, u, v, c, 3);
 }
 
 // Every lit glyph pixel of a centred title (sampled at the middle of each
 // glyph pixel) has the title colour.
-::testing::AssertionResult title_lit(const Frame& f, const std::string& text, float h, float yf, Vec3 c) {
+::testing::AssertionResult title_lit(const Frame& f, const std::string& text, float h, float yf, Colour c) {
     float w = 0.8f * h, xs = (W - text.size() * w) / 2, ys = yf * H;
     int lit = 0;
     for (size_t i = 0; i < text.size(); ++i)
@@ -44,7 +37,7 @@ int py(float v) { return static_cast<int>(std::floor(v * H + 0.5f * H)); }
                 float fx = xs + i * w + (col + 0.5f) * w / 4, fy = ys + (row + 0.5f) * h / 5;
                 if (!text_lit(text, xs, ys, w, h, fx, fy)) continue;
                 ++lit;
-                auto r = colour_near(f, static_cast<int>(fx), static_cast<int>(fy), c.r, c.g, c.b, 3);
+                auto r = colour_near(f, static_cast<int>(fx), static_cast<int>(fy), c, 3);
                 if (!r) return r << " in \"" << text << "\"";
             }
     if (lit == 0) return ::testing::AssertionFailure() << "no lit pixel in \"" << text << "\"";
@@ -55,7 +48,7 @@ struct Title {
     float T;
     const char* text;
     float h, yf;
-    Vec3 c;
+    Colour c;
 };
 
 }  // namespace
@@ -84,7 +77,7 @@ namespace {
 // there, full brightness (local time between 0.3 and 10.5).
 struct Probe {
     float u, v;
-    Vec3 c;
+    Colour c;
     const char* what;
 };
 
@@ -206,8 +199,8 @@ TEST(DemoEffects, GreetingsLettersRideTheWave) {
                 float fx = X + 18 * col + 9, fy = Y + 18 * row + 9;
                 if (fx < 0 || fx >= W || fy < 0 || fy >= H) continue;
                 float q = 0.5f + 0.5f * std::sin(20 * (fy - 0.5f * H) / H + 2 * x);
-                Vec3 bg{0.05f + 0.20f * q, 0.02f + 0.08f * q, 0.20f + 0.35f * q};
-                Vec3 c = text_lit(text, X - 72 * i, Y, 72, 90, fx, fy) ? Vec3{1.0f, 0.85f, 0.30f} : bg;
+                Colour bg{0.05f + 0.20f * q, 0.02f + 0.08f * q, 0.20f + 0.35f * q};
+                Colour c = text_lit(text, X - 72 * i, Y, 72, 90, fx, fy) ? Colour{1.0f, 0.85f, 0.30f} : bg;
                 EXPECT_TRUE(colour_near(f, int(fx), int(fy), c.r, c.g, c.b, 3)) << "slot " << i;
                 ++seen;
             }
@@ -261,8 +254,8 @@ TEST(DemoEffects, MandelbrotCountsAndTheSetInBlack) {
             int k = count(0.0f);
             if (k != count(0.0)) continue;
             float v = k / 80.0f;
-            Vec3 c = k == 79 ? Vec3{0, 0, 0}
-                             : Vec3{0.5f + 0.5f * std::sin(15 * v), 0.5f + 0.5f * std::sin(15 * v + 2.09f),
+            Colour c = k == 79 ? Colour{0, 0, 0}
+                             : Colour{0.5f + 0.5f * std::sin(15 * v), 0.5f + 0.5f * std::sin(15 * v + 2.09f),
                                     0.5f + 0.5f * std::sin(15 * v + 4.18f)};
             EXPECT_TRUE(colour_near(f, fx, fy, c.r, c.g, c.b, 3)) << fx << "," << fy << " k " << k;
             ++checked;

@@ -8,33 +8,22 @@
 
 namespace {
 
-struct Vec3 {
-    float r, g, b;
-};
-const Vec3 card_paper{0.96f, 0.93f, 0.85f}, card_ink{0.08f, 0.05f, 0.08f};
-const Vec3 paper{0.933f, 0.925f, 0.965f}, ink{0.08f, 0.05f, 0.15f};
-const Vec3 plum{0.35f, 0.15f, 0.35f}, gold{1.0f, 0.85f, 0.35f};
-
-// Is pixel (x, y) a lit pixel of the row `text` with cells w x h at (xs, ys)?
-bool row_lit(const std::string& text, float xs, float ys, float w, float h, int x, int y) {
-    return text_lit(text, xs, ys, w, h, x + 0.5f, y + 0.5f);
-}
+const Colour card_paper{0.96f, 0.93f, 0.85f}, card_ink{0.08f, 0.05f, 0.08f};
+const Colour paper{0.933f, 0.925f, 0.965f}, ink{0.08f, 0.05f, 0.15f};
+const Colour plum{0.35f, 0.15f, 0.35f}, gold{1.0f, 0.85f, 0.35f};
 
 float length_uv(int x, int y, int w, int h, float b) {
     float ux = (x + 0.5f - 0.5f * w) / h * (1 - 0.04f * b), uy = (y + 0.5f - 0.5f * h) / h * (1 - 0.04f * b);
     return std::sqrt(ux * ux + uy * uy);
 }
 
-::testing::AssertionResult near(const Frame& f, int x, int y, Vec3 c, int tol = 2) {
-    return colour_near(f, x, y, c.r, c.g, c.b, tol);
+Colour mixv(Colour a, Colour b, float k) {
+    return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k};
 }
-
-Vec3 scale(Vec3 c, float k) { return {c.r * k, c.g * k, c.b * k}; }
-Vec3 mixv(Vec3 a, Vec3 b, float k) { return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k}; }
 
 // Compares every pixel of a HUD row's box with the row's expected lettering:
 // lit pixels are 90% of the text colour over whatever lies beneath.
-void expect_hud_row(const Frame& f, const std::string& text, float xs, float ys, Vec3 txt, const char* what) {
+void expect_hud_row(const Frame& f, const std::string& text, float xs, float ys, Colour txt, const char* what) {
     int wrong = 0;
     for (int y = static_cast<int>(ys); y < ys + 12; ++y)
         for (int x = static_cast<int>(xs); x < xs + 10 * text.size(); ++x) {
@@ -86,22 +75,22 @@ TEST(Cards, RowsSpanTheirBoxesAndFade) {
         for (int y = 200; y < 520; y += 1)
             for (int x = 0; x < 1280; x += 3) {
                 bool lit = row_lit(r.text, r.xs, r.ys, 0.8f * r.h, r.h, x, y);
-                if (!near(f, x, y, lit ? card_ink : card_paper, 5)) ++wrong;
+                if (!colour_near(f, x, y, lit ? card_ink : card_paper, 5)) ++wrong;
             }
         EXPECT_EQ(wrong, 0) << r.text;
     }
     Frame card0 = render_at(1.0f), card2 = render_at(6.0f);
-    EXPECT_TRUE(near(card0, 224, 424, card_ink));     // top-left of the T
-    EXPECT_TRUE(near(card0, 223, 424, card_paper, 5));
-    EXPECT_TRUE(near(card0, 224, 425, card_paper, 5));
-    EXPECT_TRUE(near(card0, 1029, 295, card_ink));    // bottom-right of the N
-    EXPECT_TRUE(near(card0, 1030, 295, card_paper, 5));
-    EXPECT_TRUE(near(card2, 100, 404, card_ink));
-    EXPECT_TRUE(near(card2, 1161, 315, card_ink));    // the K's last column
-    EXPECT_TRUE(near(card2, 1162, 315, card_paper, 5));
+    EXPECT_TRUE(colour_near(card0, 224, 424, card_ink));     // top-left of the T
+    EXPECT_TRUE(colour_near(card0, 223, 424, card_paper, 5));
+    EXPECT_TRUE(colour_near(card0, 224, 425, card_paper, 5));
+    EXPECT_TRUE(colour_near(card0, 1029, 295, card_ink));    // bottom-right of the N
+    EXPECT_TRUE(colour_near(card0, 1030, 295, card_paper, 5));
+    EXPECT_TRUE(colour_near(card2, 100, 404, card_ink));
+    EXPECT_TRUE(colour_near(card2, 1161, 315, card_ink));    // the K's last column
+    EXPECT_TRUE(colour_near(card2, 1162, 315, card_paper, 5));
     // The envelope: paper at a card's start and end, half ink at 0.25 s.
-    for (float t : {0.0f, 2.0f, 4.0f, 7.9999f}) EXPECT_TRUE(near(render_at(t), 224, 424, card_paper, 5)) << t;
-    EXPECT_TRUE(near(render_at(0.25f), 260, 424, mixv(card_paper, card_ink, 0.5f), 5));
+    for (float t : {0.0f, 2.0f, 4.0f, 7.9999f}) EXPECT_TRUE(colour_near(render_at(t), 224, 424, card_paper, 5)) << t;
+    EXPECT_TRUE(colour_near(render_at(0.25f), 260, 424, mixv(card_paper, card_ink, 0.5f), 5));
 }
 
 TEST(Credits, ThreeLinesInInkThatFade) {
@@ -120,7 +109,7 @@ TEST(Credits, ThreeLinesInInkThatFade) {
         EXPECT_EQ(wrong, 0) << r.text;
     }
     float fin = 1 - 0.12f * length_uv(352, 521, 1280, 720, 1.0f);
-    EXPECT_TRUE(near(f, 352, 521, scale(ink, fin)));
+    EXPECT_TRUE(colour_near(f, 352, 521, ink * fin));
     // The three dots: one glyph pixel at the bottom centre of the last cells.
     EXPECT_LT(f.at(272 + 20 * 32 + 12, 160).b, 100);
     EXPECT_GT(f.at(272 + 20 * 32 + 4, 160).b, 150);
@@ -135,8 +124,8 @@ TEST(Director, CrossfadeMidpointIntoFlatPaper) {
     for (auto [x, y] : {std::pair{640, 600}, {100, 400}, {1200, 650}}) {
         float fin = 1 - 0.12f * length_uv(x, y, 1280, 720, 1.0f);
         Rgb p = before.at(x, y);
-        Vec3 expected = mixv({p.r / 255.f, p.g / 255.f, p.b / 255.f}, scale(paper, fin), 0.5f);
-        EXPECT_TRUE(near(mid, x, y, expected));
+        Colour expected = mixv({p.r / 255.f, p.g / 255.f, p.b / 255.f}, paper * fin, 0.5f);
+        EXPECT_TRUE(colour_near(mid, x, y, expected));
     }
 }
 
@@ -147,16 +136,16 @@ TEST(Director, FinishingPassChangesAtTheBoundary) {
     Frame strong = render_at(t), soft = render_at(63.0f);
     for (auto [x, y] : {std::pair{640, 360}, {300, 500}, {1000, 200}}) {
         float k = (1 - 0.35f * length_uv(x, y, 1280, 720, b)) * (1 + 0.3f * b);
-        Vec3 c = scale(paper, k);
-        EXPECT_TRUE(near(strong, x, y, {std::pow(c.r, 0.85f), std::pow(c.g, 0.85f), std::pow(c.b, 0.85f)}, 3));
+        Colour c = paper * k;
+        EXPECT_TRUE(colour_near(strong, x, y, {std::pow(c.r, 0.85f), std::pow(c.g, 0.85f), std::pow(c.b, 0.85f)}, 3));
         // 63.0: still act one, flat PAPER under the soft pass, no lettering.
-        EXPECT_TRUE(near(soft, x, y, scale(paper, 1 - 0.12f * length_uv(x, y, 1280, 720, 1.0f))));
+        EXPECT_TRUE(colour_near(soft, x, y, paper * (1 - 0.12f * length_uv(x, y, 1280, 720, 1.0f))));
     }
     expect_hud_row(soft, "63.0", 14, 14, plum, "timer at 63.0");
 }
 
 TEST(Hud, TimerTitleAndSceneNames) {
-    struct Case { float t; const char* timer; const char* name; Vec3 colour; } cases[] = {
+    struct Case { float t; const char* timer; const char* name; Colour colour; } cases[] = {
         {0.0f, "00.0", "INTRO", plum},     {3.0f, "03.0", "INTRO", plum},   {9.95f, "09.9", "TORUS", plum},
         {18.0f, "18.0", "SOLIDS", gold},   {25.0f, "25.0", "ORBIT", gold},  {31.0f, "31.0", "NEBULA", gold},
         {35.0f, "35.0", "TERRAIN", gold},  {41.0f, "41.0", "TUNNEL", gold}, {52.5f, "52.5", "MANDELBULB", gold},

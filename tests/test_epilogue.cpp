@@ -12,11 +12,7 @@ namespace {
 
 const int W = 1280, H = 720;
 
-struct Vec3 {
-    float r, g, b;
-    Vec3 operator*(float k) const { return {r * k, g * k, b * k}; }
-};
-const Vec3 crt_bg{0.02f, 0.14f, 0.05f}, crt_ink{0.42f, 0.98f, 0.45f}, black{0.0f, 0.0f, 0.0f};
+const Colour crt_bg{0.02f, 0.14f, 0.05f}, crt_ink{0.42f, 0.98f, 0.45f}, black{0.0f, 0.0f, 0.0f};
 
 // A centred text row: cells h px high and 0.8 h wide, bottom edge at yf * H.
 struct Row {
@@ -31,7 +27,7 @@ bool row_lit(const Row& row, float fx, float fy) {
 
 // The green screen at point (fx, fy): scanlines, and the darkening towards
 // the edges where asked.
-Vec3 screen(float fx, float fy, bool edge) {
+Colour screen(float fx, float fy, bool edge) {
     float k = 0.85f + 0.15f * std::sin(3.14159f * fy);
     if (edge) k *= 1.0f - 0.3f * std::hypot((fx - 0.5f * W) / H, (fy - 0.5f * H) / H);
     return crt_bg * k;
@@ -45,7 +41,7 @@ const Prompt continue_prompt{{"STILL 50 KBS FREE...", 70, 0.55f}, {"CONTINUE? Y 
 const Prompt play_prompt{{"STILL 35 KBS FREE...", 70, 0.58f}, {"PLAY ZEPHOL DRAV 2? Y / N", 48, 0.32f}, true};
 const Prompt flappy_prompt{{"FLAPPY BIRD TIME?", 55, 0.55f}, {"", 0, 0}, false};
 
-Vec3 prompt_colour(const Prompt& p, bool second_shown, float fx, float fy) {
+Colour prompt_colour(const Prompt& p, bool second_shown, float fx, float fy) {
     if (row_lit(p.first, fx, fy) || (second_shown && row_lit(p.second, fx, fy))) return crt_ink;
     return screen(fx, fy, p.edge);
 }
@@ -58,8 +54,8 @@ template <typename Expected>
     ::testing::AssertionResult first = ::testing::AssertionSuccess();
     for (int y = 0; y < f.height; ++y)
         for (int x = 0; x < f.width; ++x) {
-            Vec3 c = expected(x, y);
-            auto r = colour_near(f, x, y, c.r, c.g, c.b, tol);
+            Colour c = expected(x, y);
+            auto r = colour_near(f, x, y, c, tol);
             if (!r && bad++ == 0) first = r;
         }
     if (bad == 0) return ::testing::AssertionSuccess();
@@ -108,7 +104,7 @@ TEST(CrtPrompt, ScanlinesOnEvenAndOddRows) {
         {&flappy, 0, 1, 0.70f},
     };
     for (const Case& c : cases) {
-        Vec3 e = crt_bg * c.factor;
+        Colour e = crt_bg * c.factor;
         EXPECT_TRUE(colour_near(*c.f, c.x, c.y, e.r, e.g, e.b, 1));
     }
 }
@@ -117,7 +113,7 @@ namespace {
 
 // The frozen prompt at t = 4 sampled at a lattice point (whole coordinates:
 // scanline factor 0.85), second row shown.
-Vec3 frozen(float gx, float gy) {
+Colour frozen(float gx, float gy) {
     return prompt_colour(continue_prompt, true, gx, gy);
 }
 
@@ -139,12 +135,12 @@ TEST(PixelScatter, LatticeOfDiscsAtTheStart) {
         {1074, 402, false},  // between the dots of FREE...
     };
     for (const Cell& c : cells) {
-        Vec3 col = frozen(c.gx, c.gy);
+        Colour col = frozen(c.gx, c.gy);
         EXPECT_EQ(col.r == crt_ink.r, c.ink) << c.gx << "," << c.gy;
         for (int y = c.gy - 6; y < c.gy + 6; ++y)
             for (int x = c.gx - 6; x < c.gx + 6; ++x) {
                 bool in_disc = std::hypot(x + 0.5f - c.gx, y + 0.5f - c.gy) < 3.0f;
-                Vec3 e = in_disc ? col : black;
+                Colour e = in_disc ? col : black;
                 EXPECT_TRUE(colour_near(f, x, y, e.r, e.g, e.b)) << "cell " << c.gx << "," << c.gy;
             }
     }
@@ -162,12 +158,12 @@ TEST(PixelScatter, DiscsFlyOutwardAndDim) {
         // at 82.5% of the frozen colour; its neighbours are 12 px or more away.
         float dx = c.gx - cx, dy = c.gy - cy, r = std::hypot(dx, dy);
         float px = c.gx + dx / r * 480.0f * dt, py = c.gy + dy / r * 480.0f * dt;
-        Vec3 col = frozen(c.gx, c.gy) * (1.0f - 0.35f * dt);
+        Colour col = frozen(c.gx, c.gy) * (1.0f - 0.35f * dt);
         for (int y = static_cast<int>(py) - 6; y <= static_cast<int>(py) + 6; ++y)
             for (int x = static_cast<int>(px) - 6; x <= static_cast<int>(px) + 6; ++x) {
                 float d = std::hypot(x + 0.5f - px, y + 0.5f - py);
                 if (std::abs(d - 3.0f) < 0.01f) continue;   // too close to the rim to call
-                Vec3 e = d < 3.0f ? col : black;
+                Colour e = d < 3.0f ? col : black;
                 EXPECT_TRUE(colour_near(f, x, y, e.r, e.g, e.b)) << "disc of cell " << c.gx << "," << c.gy;
             }
     }

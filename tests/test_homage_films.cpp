@@ -10,22 +10,11 @@
 
 namespace {
 
-struct Colour {
-    float r, g, b;
-};
-
 // Show time of local time lt in vignette k.
 float show_time(int k, float lt) {
     return 148.0f + 3.0f * k + 0.25f * lt;
 }
 
-// The pixel under the uv point (x, y) of a w x h frame.
-int px(float x, int w, int h) {
-    return static_cast<int>(std::floor(x * h + 0.5f * w));
-}
-int py(float y, int h) {
-    return static_cast<int>(std::floor(y * h + 0.5f * h));
-}
 
 }  // namespace
 
@@ -139,7 +128,7 @@ TEST(HomageFilms, Figures) {
     };
     for (const Case& c : cases) {
         Frame f = render_at(show_time(c.k, c.lt), W, H);
-        EXPECT_TRUE(colour_near(f, px(c.x, W, H), py(c.y, H), c.c.r, c.c.g, c.c.b)) << c.what;
+        EXPECT_TRUE(colour_at_uv(f, c.x, c.y, c.c)) << c.what;
     }
 }
 

@@ -25,10 +25,6 @@ const Frame& frame_at(float t) {
 int px_of(float ux) { return static_cast<int>(std::floor(ux * H + 0.5f * W)); }
 int py_of(float uy) { return static_cast<int>(std::floor(uy * H + 0.5f * H)); }
 
-struct Colour {
-    float r, g, b;
-};
-
 // Every lit pixel of a centred title row (cells h x 0.8 h, bottom edge ys)
 // has the title colour; returns how many there were.
 int title_pixels_match(const Frame& f, const std::string& text, float h, float ys, Colour c) {

@@ -18,18 +18,6 @@ float at(float s, int k, float lt) {
 // The two runs of icons: Alien to Q*bert, Pikachu to the Simpsons.
 const float ALIEN = timeline::start_of("vignettes/alien"), PIKACHU = timeline::start_of("vignettes/pikachu");
 
-struct Colour {
-    float r, g, b;
-};
-
-// The pixel whose centre is nearest to the centred coordinate (u, v).
-int px(const Frame& f, float u) {
-    return static_cast<int>(std::floor(u * f.height + 0.5f * f.width));
-}
-int py(const Frame& f, float v) {
-    return static_cast<int>(std::floor(v * f.height + 0.5f * f.height));
-}
-
 // One known colour at one point of a vignette at full brightness.
 struct Spot {
     float t;
@@ -43,7 +31,7 @@ void check_spots(const Spot* spots, int n, int w, int h) {
     for (int i = 0; i < n; ++i) {
         const Spot& s = spots[i];
         if (i == 0 || s.t != spots[i - 1].t) f = render_at(s.t, w, h);
-        EXPECT_TRUE(colour_near(f, px(f, s.u), py(f, s.v), s.c.r, s.c.g, s.c.b)) << s.what << " at " << s.t;
+        EXPECT_TRUE(colour_at_uv(f, s.u, s.v, s.c)) << s.what << " at " << s.t;
     }
 }
 

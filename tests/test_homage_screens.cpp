@@ -9,10 +9,6 @@
 
 namespace {
 
-struct Vec3 {
-    float r, g, b;
-};
-
 // Show time of vignette k (0 = MS-DOS prompt ... 6 = Rambo) at local time lt.
 float show_time(int k, float lt) {
     return 289.0f + 3.0f * k + lt / 4.0f;
@@ -26,7 +22,7 @@ struct RowCase {
     float lt;
     const char* text;
     float xs, h, w, yf;
-    Vec3 c;
+    Colour c;
     bool shown;
     int from = 0, to = 99;
 };
@@ -47,7 +43,7 @@ void check_row(const RowCase& rc, int width, int height) {
             Rgb p = f.at(x, y);
             if (p.r == 255 && p.g == 255 && p.b == 255) continue;   // a sparkle over the word
             ++lit;
-            auto same = colour_near(f, x, y, rc.c.r, rc.c.g, rc.c.b);
+            auto same = colour_near(f, x, y, rc.c);
             if (rc.shown ? !same : static_cast<bool>(same)) {
                 ADD_FAILURE() << rc.text << " at lt " << rc.lt << ": " << (rc.shown ? same.message() : "drawn early")
                               << " at (" << x << "," << y << ")";
@@ -57,15 +53,15 @@ void check_row(const RowCase& rc, int width, int height) {
     EXPECT_GT(lit, 0) << rc.text;
 }
 
-const Vec3 dos_grey{0.85f, 0.85f, 0.85f}, dos_yellow{1.0f, 0.85f, 0.30f}, sega_blue{0.05f, 0.20f, 0.75f};
-const Vec3 gb_logo{0.15f, 0.30f, 0.10f};
-const Vec3 white{1, 1, 1}, skin{0.85f, 0.65f, 0.45f}, glove_red{0.85f, 0.10f, 0.10f};
+const Colour dos_grey{0.85f, 0.85f, 0.85f}, dos_yellow{1.0f, 0.85f, 0.30f}, sega_blue{0.05f, 0.20f, 0.75f};
+const Colour gb_logo{0.15f, 0.30f, 0.10f};
+const Colour white{1, 1, 1}, skin{0.85f, 0.65f, 0.45f}, glove_red{0.85f, 0.10f, 0.10f};
 
 // The colour at uv point (ux, uy) of vignette k at local time lt.
 struct Probe {
     int k;
     float lt, ux, uy;
-    Vec3 c;
+    Colour c;
     const char* what;
 };
 
@@ -73,14 +69,12 @@ void check_probes(const Probe* probes, int n, int width, int height) {
     for (int i = 0; i < n; ++i) {
         const Probe& p = probes[i];
         Frame f = render_at(show_time(p.k, p.lt), width, height);
-        int x = static_cast<int>(std::floor(p.ux * height + 0.5f * width));
-        int y = static_cast<int>(std::floor(p.uy * height + 0.5f * height));
-        EXPECT_TRUE(colour_near(f, x, y, p.c.r, p.c.g, p.c.b)) << p.what << " at lt " << p.lt;
+        EXPECT_TRUE(colour_at_uv(f, p.ux, p.uy, p.c)) << p.what << " at lt " << p.lt;
     }
 }
 
 // The SEGA gradient at uv height y.
-Vec3 sega_sky(float y) {
+Colour sega_sky(float y) {
     float a = 0.5f * (y + 0.5f);
     return {0.10f + 0.65f * a, 0.15f + 0.70f * a, 0.55f + 0.45f * a};
 }

@@ -69,17 +69,6 @@ bool same_piece(const char* a, const char* b) {
     return a == b || (a && b && std::strcmp(a, b) == 0);
 }
 
-::testing::AssertionResult all_black(const Frame& f) {
-    for (int y = 0; y < f.height; ++y)
-        for (int x = 0; x < f.width; ++x) {
-            Rgb p = f.at(x, y);
-            if (p.r | p.g | p.b)
-                return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is (" << p.r << ","
-                                                     << p.g << "," << p.b << ")";
-        }
-    return ::testing::AssertionSuccess();
-}
-
 // A black pixel whose 24 neighbours in its 5x5 square are lit and alike: a
 // pixel no step drew (a hole in a glyph has unlit neighbours or a ring one
 // pixel thin).

@@ -12,12 +12,8 @@ namespace {
 
 const int W = 1280, H = 720;
 
-struct Rgbf {
-    float r, g, b;
-};
-
 // Pixel (x, y) lies within [lo, hi] on every channel (0..1, one step of slack).
-bool within(const Frame& f, int x, int y, Rgbf lo, Rgbf hi) {
+bool within(const Frame& f, int x, int y, Colour lo, Colour hi) {
     Rgb p = f.at(x, y);
     auto in = [](int v, float l, float h) { return v >= l * 255.0f - 1.0f && v <= h * 255.0f + 1.0f; };
     return in(p.r, lo.r, hi.r) && in(p.g, lo.g, hi.g) && in(p.b, lo.b, hi.b);
@@ -25,7 +21,7 @@ bool within(const Frame& f, int x, int y, Rgbf lo, Rgbf hi) {
 
 // The range a lit pixel of a row with colour c and opacity a takes over any
 // colour between under_lo and under_hi, times the fade.
-Rgbf over(Rgbf under, Rgbf c, float a, float fade) {
+Colour over(Colour under, Colour c, float a, float fade) {
     return {(under.r + (c.r - under.r) * a) * fade, (under.g + (c.g - under.g) * a) * fade,
             (under.b + (c.b - under.b) * a) * fade};
 }
@@ -83,12 +79,12 @@ namespace {
 struct TextRow {
     std::string text;
     float xs, ys, h;
-    Rgbf c;
+    Colour c;
     float a;
     float left() const { return xs >= 0 ? xs : (W - text.size() * 0.8f * h) / 2; }
 };
 
-const Rgbf typed{0.70f, 1.0f, 0.75f};
+const Colour typed{0.70f, 1.0f, 0.75f};
 const TextRow line_a{"WAKE UP NEO..", -1, 0.70f * H - 23, 46, typed, 0.95f};
 const TextRow line_b{"SABES LO QUE ES LA MATRIS?", -1, 0.52f * H - 17, 34, typed, 0.95f};
 const TextRow line_c{"ES UNA RISTRA DE CEROS Y UNOS", -1, 0.40f * H - 17, 34, typed, 0.95f};
@@ -120,7 +116,7 @@ TEST(Rain, LinesTypeSlotBySlot) {
         const Frame& f = frames.back().second;
         const TextRow& r = *c.row;
         float w = 0.8f * r.h, xs = r.left();
-        Rgbf lo = over({0, 0, 0}, r.c, r.a, c.fade), hi = over({0.85f, 1, 0.9f}, r.c, r.a, c.fade);
+        Colour lo = over({0, 0, 0}, r.c, r.a, c.fade), hi = over({0.85f, 1, 0.9f}, r.c, r.a, c.fade);
         int lit = 0, bad = 0;
         for (int y = static_cast<int>(r.ys); y < r.ys + r.h; ++y)
             for (int x = static_cast<int>(xs); x < xs + r.text.size() * w; ++x) {
@@ -157,7 +153,7 @@ namespace {
 
 struct Probe {
     float u, v;   // uv
-    Rgbf c;
+    Colour c;
 };
 
 }  // namespace
@@ -178,7 +174,7 @@ TEST(Shmup, ShipBulletsAndAliensInPlace) {
     for (int a : {3, 4}) {
         float life = 2.6f * std::fmod((x + 0.494f * a) / 2.6f, 1.0f);
         float ya = -0.35f + 0.18f * a + 0.08f * std::sin(0.9f * x + a);
-        const Rgbf colour[] = {{0.50f, 0.60f, 1.0f}, {1.0f, 0.50f, 0.30f}};
+        const Colour colour[] = {{0.50f, 0.60f, 1.0f}, {1.0f, 0.50f, 0.30f}};
         float u = 1.4f - 1.15f * life;
         probes.push_back({u, ya, colour[a - 3]});                   // body
         probes.push_back({u, ya + 0.04f, colour[a - 3]});           // head
@@ -202,15 +198,15 @@ TEST(Shmup, ShipBulletsAndAliensInPlace) {
 // the T drops a row every 1/4.5 units and rests on row 8; filled cells are
 // inset blocks with a lit top-left and a shaded bottom-right band.
 TEST(Blocks, FramePieceAndBands) {
-    const Rgbf bg{0.02f, 0.02f, 0.08f}, border{0.85f, 0.85f, 0.95f}, piece{0.60f, 1.0f, 0.90f};
-    const Rgbf lit{0.70f, 1.0f, 0.925f}, shaded{0.42f, 0.70f, 0.63f}, both{0.49f, 0.70f, 0.6475f};
+    const Colour bg{0.02f, 0.02f, 0.08f}, border{0.85f, 0.85f, 0.95f}, piece{0.60f, 1.0f, 0.90f};
+    const Colour lit{0.70f, 1.0f, 0.925f}, shaded{0.42f, 0.70f, 0.63f}, both{0.49f, 0.70f, 0.6475f};
     // The centre of (part of) a cell in uv.
     auto cell = [](float cx, float cy, float fx = 0.5f, float fy = 0.5f) {
         return std::pair<float, float>{-0.225f + 0.045f * (cx + fx), -0.45f + 0.045f * (cy + fy)};
     };
     struct Case {
         float x;   // local time; show time 106 + x / 4
-        std::vector<std::pair<std::pair<float, float>, Rgbf>> probes;
+        std::vector<std::pair<std::pair<float, float>, Colour>> probes;
     } cases[] = {
         {2.5f,   // resting on row 8
          {{cell(3, 8), piece}, {cell(4, 8), piece}, {cell(5, 8), piece}, {cell(4, 9), piece},
@@ -239,16 +235,16 @@ TEST(Blocks, FramePieceAndBands) {
 // the stack's cells hold one of the six block colours or nothing.
 TEST(Blocks, LabelAndStackColours) {
     Frame f = render_at(107.0f);
-    const Rgbf bg{0.02f, 0.02f, 0.08f}, gold = over(bg, {1.0f, 0.85f, 0.30f}, 0.9f, 1.0f);
+    const Colour bg{0.02f, 0.02f, 0.08f}, gold = over(bg, {1.0f, 0.85f, 0.30f}, 0.9f, 1.0f);
     float xs = W - 6 * 24 - 20, ys = H - 30 - 20;
     int bad = 0;
     for (int y = static_cast<int>(ys); y < ys + 30; ++y)
         for (int x = static_cast<int>(xs); x < xs + 144; ++x) {
-            Rgbf e = text_lit("TETRIS", xs, ys, 24, 30, x + 0.5f, y + 0.5f) ? gold : bg;
+            Colour e = text_lit("TETRIS", xs, ys, 24, 30, x + 0.5f, y + 0.5f) ? gold : bg;
             if (!colour_near(f, x, y, e.r, e.g, e.b) && bad++ < 3) ADD_FAILURE() << "label pixel " << x << "," << y;
         }
     EXPECT_EQ(bad, 0);
-    const Rgbf colours[] = {{1.0f, 0.25f, 0.25f}, {1.0f, 0.60f, 0.15f}, {1.0f, 1.0f, 0.30f},
+    const Colour colours[] = {{1.0f, 0.25f, 0.25f}, {1.0f, 0.60f, 0.15f}, {1.0f, 1.0f, 0.30f},
                             {0.30f, 1.0f, 0.40f}, {0.35f, 0.65f, 1.0f}, {0.85f, 0.35f, 1.0f}, bg};
     int filled = 0;
     for (int cy = 0; cy < 8; ++cy)
