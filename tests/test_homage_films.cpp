@@ -3,6 +3,7 @@
 // at chosen moments.
 #include "font_model.h"
 #include "frames.h"
+#include "timeline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +11,10 @@
 
 namespace {
 
-// Show time of local time lt in vignette k.
+// Show time of local time lt in vignette k (0 = Sonic).
 float show_time(int k, float lt) {
-    return 148.0f + 3.0f * k + 0.25f * lt;
+    return vignette_time(timeline::start_of("vignettes/sonic"), k, lt);
 }
-
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // local times and the black window edges.
 #include "font_model.h"
 #include "frames.h"
+#include "timeline.h"
 
 #include <cmath>
 #include <string>
@@ -11,7 +12,7 @@ namespace {
 
 // Show time of vignette k (0 = MS-DOS prompt ... 6 = Rambo) at local time lt.
 float show_time(int k, float lt) {
-    return 289.0f + 3.0f * k + lt / 4.0f;
+    return vignette_time(timeline::start_of("vignettes/msdos"), k, lt);
 }
 
 // A text row: n cells h px high and w wide (0: 0.8 h), left edge xs (below
