@@ -116,7 +116,11 @@ inline ::testing::AssertionResult identical(const Frame& a, const Frame& b) {
 
 // The pixels of a text row that the font model lights (cells w x h, left
 // edge xs, bottom edge ys), within the frame, and how many of them have about
-// the 0..1 colour (r, g, b).
+// the colour c.
+// The left edge of a row of text in cells w wide, centred in a frame width
+// pixels wide.
+inline float centred_left(int width, const std::string& text, float w) { return (width - text.size() * w) / 2; }
+
 // Is pixel (x, y) a lit pixel of the row `text` with cells w x h at (xs, ys)?
 inline bool row_lit(const std::string& text, float xs, float ys, float w, float h, int x, int y) {
     return text_lit(text, xs, ys, w, h, x + 0.5f, y + 0.5f);
@@ -125,8 +129,7 @@ inline bool row_lit(const std::string& text, float xs, float ys, float w, float 
 struct RowPixels {
     int lit = 0, in_colour = 0;
 };
-inline RowPixels row_pixels(const Frame& f, const std::string& text, float xs, float ys, float w, float h, float r,
-                            float g, float b) {
+inline RowPixels row_pixels(const Frame& f, const std::string& text, float xs, float ys, float w, float h, Colour c) {
     RowPixels p;
     int x1 = std::min(f.width, static_cast<int>(xs + text.size() * w) + 1);
     int y1 = std::min(f.height, static_cast<int>(ys + h) + 1);
@@ -134,7 +137,7 @@ inline RowPixels row_pixels(const Frame& f, const std::string& text, float xs, f
         for (int x = std::max(0, static_cast<int>(std::floor(xs))); x < x1; ++x)
             if (row_lit(text, xs, ys, w, h, x, y)) {
                 ++p.lit;
-                p.in_colour += static_cast<bool>(colour_near(f, x, y, r, g, b));
+                p.in_colour += static_cast<bool>(colour_near(f, x, y, c));
             }
     return p;
 }

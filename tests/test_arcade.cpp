@@ -32,7 +32,7 @@ int row_mismatches(const Frame& f, const std::string& text, float xs, float ys, 
 
 int centred_row_mismatches(const Frame& f, const std::string& text, float yf, float h, Colour c) {
     float w = 0.8f * h;
-    return row_mismatches(f, text, (f.width - text.size() * w) / 2, yf * f.height, w, h, c);
+    return row_mismatches(f, text, centred_left(f.width, text, w), yf * f.height, w, h, c);
 }
 
 }  // namespace

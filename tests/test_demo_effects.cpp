@@ -26,7 +26,7 @@ float fract(float v) { return v - std::floor(v); }
 // Every lit glyph pixel of a centred title (sampled at the middle of each
 // glyph pixel) has the title colour.
 ::testing::AssertionResult title_lit(const Frame& f, const std::string& text, float h, float yf, Colour c) {
-    float w = 0.8f * h, xs = (W - text.size() * w) / 2, ys = yf * H;
+    float w = 0.8f * h, xs = centred_left(W, text, w), ys = yf * H;
     int lit = 0;
     for (size_t i = 0; i < text.size(); ++i)
         for (int row = 0; row < 5; ++row)

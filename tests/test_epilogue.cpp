@@ -22,7 +22,7 @@ struct Row {
 
 bool row_lit(const Row& row, float fx, float fy) {
     float w = 0.8f * row.h;
-    return text_lit(row.text, (W - row.text.size() * w) / 2, row.yf * H, w, row.h, fx, fy);
+    return text_lit(row.text, centred_left(W, row.text, w), row.yf * H, w, row.h, fx, fy);
 }
 
 // The green screen at point (fx, fy): scanlines, and the darkening towards

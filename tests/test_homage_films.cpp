@@ -57,8 +57,8 @@ TEST(HomageFilms, TitleRows) {
             f = render_at(shown_at, W, H);
             keep_frame(f, "homage_films_title_" + c.text);
         }
-        float w = 0.8f * c.h, xs = c.xs < 0 ? (W - c.text.size() * w) / 2 : c.xs;
-        RowPixels p = row_pixels(f, c.text, xs, c.yf * H, w, c.h, c.c.r, c.c.g, c.c.b);
+        float w = 0.8f * c.h, xs = c.xs < 0 ? centred_left(W, c.text, w) : c.xs;
+        RowPixels p = row_pixels(f, c.text, xs, c.yf * H, w, c.h, c.c);
         EXPECT_GT(p.lit, 0) << c.text;
         EXPECT_EQ(p.in_colour, p.lit) << c.text;
     }
@@ -80,8 +80,8 @@ TEST(HomageFilms, BlinkingRowsHide) {
     };
     for (const Case& c : cases) {
         Frame f = render_at(show_time(c.k, c.lt), W, H);
-        float w = 0.8f * c.h, xs = (W - c.text.size() * w) / 2;
-        EXPECT_EQ(row_pixels(f, c.text, xs, c.yf * H, w, c.h, c.c.r, c.c.g, c.c.b).in_colour, 0) << c.text;
+        float w = 0.8f * c.h, xs = centred_left(W, c.text, w);
+        EXPECT_EQ(row_pixels(f, c.text, xs, c.yf * H, w, c.h, c.c).in_colour, 0) << c.text;
     }
 }
 

@@ -29,7 +29,7 @@ int py_of(float uy) { return static_cast<int>(std::floor(uy * H + 0.5f * H)); }
 // has the title colour; returns how many there were.
 int title_pixels_match(const Frame& f, const std::string& text, float h, float ys, Colour c) {
     float w = 0.8f * h;
-    RowPixels p = row_pixels(f, text, (W - text.size() * w) / 2, ys, w, h, c.r, c.g, c.b);
+    RowPixels p = row_pixels(f, text, centred_left(W, text, w), ys, w, h, c);
     EXPECT_EQ(p.in_colour, p.lit) << text;
     return p.lit;
 }

@@ -155,7 +155,7 @@ TEST(HomageIcons, TitleRows) {
     for (const Title& tt : titles) {
         Frame f = render_at(tt.t, W, H);
         float w = 0.8f * tt.h;
-        RowPixels p = row_pixels(f, tt.text, (W - tt.text.size() * w) / 2, tt.yf * H, w, tt.h, tt.c.r, tt.c.g, tt.c.b);
+        RowPixels p = row_pixels(f, tt.text, centred_left(W, tt.text, w), tt.yf * H, w, tt.h, tt.c);
         EXPECT_GT(p.lit, 0) << tt.text;
         EXPECT_EQ(p.in_colour, p.lit) << tt.text;
     }

@@ -34,7 +34,7 @@ void check_row(const RowCase& rc, int width, int height) {
     Frame f = render_at(show_time(rc.k, rc.lt), width, height);
     std::string text = rc.text;
     float w = rc.w > 0 ? rc.w : 0.8f * rc.h;
-    float xs = rc.xs >= 0 ? rc.xs : (width - text.size() * w) / 2;
+    float xs = rc.xs >= 0 ? rc.xs : centred_left(width, text, w);
     float ys = rc.yf >= 0 ? rc.yf * height : 0.5f * (height - rc.h);
     int lit = 0;
     for (int y = static_cast<int>(ys); y < ys + rc.h + 1 && y < height; ++y)

@@ -103,8 +103,8 @@ bool looks_like_ball(Rgb p) {
 }
 
 // Is pixel (x, y) a lit pixel of the centred row `text` (cells w x h, bottom ys)?
-bool row_lit(const std::string& text, float ys, float w, float h, int x, int y) {
-    return text_lit(text, 0.5f * (W - text.size() * w), ys, w, h, x + 0.5f, y + 0.5f);
+bool centred_row_lit(const std::string& text, float ys, float w, float h, int x, int y) {
+    return row_lit(text, centred_left(W, text, w), ys, w, h, x, y);
 }
 
 // Reference renderings of the terrain flight (without its scroll) and the
@@ -276,7 +276,7 @@ TEST(Terrain, CreditScrollRises) {
                 if (y == static_cast<int>(ys) || y == static_cast<int>(ys + 48)) continue;
                 for (int x = 0; x < W; ++x) {
                     if (std::abs(x - ball_x) < 100 && std::abs(y - ball_y) < 100) continue;
-                    bool lit = row_lit(text, ys, 38.4f, 48, x, y);
+                    bool lit = centred_row_lit(text, ys, 38.4f, 48, x, y);
                     Rgb p = f.at(x, y);
                     bool pale = p.r >= 0.88f * 255 - 2 && p.g >= 0.855f * 255 - 2 && p.b >= 0.9f * 255 - 2;
                     lit_count += lit;
@@ -285,7 +285,7 @@ TEST(Terrain, CreditScrollRises) {
                     // through at 10%: the unlit neighbour has nearly the same
                     // ground (a dune's outline may pass between them).
                     Rgb q = f.at(x + 1, y);
-                    if (lit && !row_lit(text, ys, 38.4f, 48, x + 1, y) && std::max({q.r, q.g, q.b}) < 250) {
+                    if (lit && !centred_row_lit(text, ys, 38.4f, 48, x + 1, y) && std::max({q.r, q.g, q.b}) < 250) {
                         Vec3 under{q.r / 255.0f, q.g / 255.0f, q.b / 255.0f};
                         wrong += !near(f, x, y, mixv(under, {0.98f, 0.95f, 1.0f}, 0.9f), 6);
                     }
