@@ -10,13 +10,9 @@
 
 namespace {
 
+// The framebuffer entry points the show itself has no use for; the others
+// come from the show's table.
 struct FboApi {
-    PFNGLGENFRAMEBUFFERSPROC glGenFramebuffers;
-    PFNGLBINDFRAMEBUFFERPROC glBindFramebuffer;
-    PFNGLGENRENDERBUFFERSPROC glGenRenderbuffers;
-    PFNGLBINDRENDERBUFFERPROC glBindRenderbuffer;
-    PFNGLRENDERBUFFERSTORAGEPROC glRenderbufferStorage;
-    PFNGLFRAMEBUFFERRENDERBUFFERPROC glFramebufferRenderbuffer;
     PFNGLDELETERENDERBUFFERSPROC glDeleteRenderbuffers;
     PFNGLCHECKFRAMEBUFFERSTATUSPROC glCheckFramebufferStatus;
 };
@@ -38,11 +34,11 @@ const EGLint context_attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_M
                                      EGL_NONE};
 
 // A new renderbuffer of the given format and size.
-unsigned new_renderbuffer(GLenum format, int width, int height) {
+unsigned new_renderbuffer(const GlApi& gl, GLenum format, int width, int height) {
     unsigned name = 0;
-    fbo.glGenRenderbuffers(1, &name);
-    fbo.glBindRenderbuffer(GL_RENDERBUFFER, name);
-    fbo.glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    gl.glGenRenderbuffers(1, &name);
+    gl.glBindRenderbuffer(GL_RENDERBUFFER, name);
+    gl.glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
     return name;
 }
 
@@ -77,19 +73,15 @@ bool offscreen_start(Offscreen& o, std::string* error) {
 
     if (const char* missing = load_gl_api(o.show.gl, reinterpret_cast<GlProcLoader>(&eglGetProcAddress)))
         return fail(error, std::string("the GL driver lacks ") + missing);
-    if (!load(fbo.glGenFramebuffers, "glGenFramebuffers") || !load(fbo.glBindFramebuffer, "glBindFramebuffer") ||
-        !load(fbo.glGenRenderbuffers, "glGenRenderbuffers") || !load(fbo.glBindRenderbuffer, "glBindRenderbuffer") ||
-        !load(fbo.glRenderbufferStorage, "glRenderbufferStorage") ||
-        !load(fbo.glFramebufferRenderbuffer, "glFramebufferRenderbuffer") ||
-        !load(fbo.glDeleteRenderbuffers, "glDeleteRenderbuffers") ||
+    if (!load(fbo.glDeleteRenderbuffers, "glDeleteRenderbuffers") ||
         !load(fbo.glCheckFramebufferStatus, "glCheckFramebufferStatus"))
         return fail(error, "the GL driver lacks framebuffer objects");
     GLint renderbuffer = 0, viewport[2] = {0, 0};
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
     o.size_limit = std::min({renderbuffer, viewport[0], viewport[1]});
-    fbo.glGenFramebuffers(1, &o.framebuffer);
-    fbo.glBindFramebuffer(GL_FRAMEBUFFER, o.framebuffer);
+    o.show.gl.glGenFramebuffers(1, &o.framebuffer);
+    o.show.gl.glBindFramebuffer(GL_FRAMEBUFFER, o.framebuffer);
     return true;
 }
 
@@ -118,10 +110,11 @@ bool offscreen_resize(Offscreen& o, int width, int height, std::string* error) {
     while (glGetError()) {}
     if (o.colour) fbo.glDeleteRenderbuffers(1, &o.colour);
     if (o.depth) fbo.glDeleteRenderbuffers(1, &o.depth);
-    o.colour = new_renderbuffer(GL_RGBA8, width, height);
-    fbo.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, o.colour);
-    o.depth = new_renderbuffer(GL_DEPTH_COMPONENT24, width, height);
-    fbo.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, o.depth);
+    const GlApi& gl = o.show.gl;
+    o.colour = new_renderbuffer(gl, GL_RGBA8, width, height);
+    gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, o.colour);
+    o.depth = new_renderbuffer(gl, GL_DEPTH_COMPONENT24, width, height);
+    gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, o.depth);
     o.show.width = width;
     o.show.height = height;
     glViewport(0, 0, width, height);
@@ -155,14 +148,14 @@ EGLContext relay_context(const Offscreen& o, int c) {
 
 // A framebuffer of context c (made in it on first use) with the given
 // colour and depth buffers, bound.
-void bind_fbo(unsigned& fbo_name, unsigned colour, unsigned depth) {
+void bind_fbo(const GlApi& gl, unsigned& fbo_name, unsigned colour, unsigned depth) {
     if (!fbo_name) {
-        fbo.glGenFramebuffers(1, &fbo_name);
-        fbo.glBindFramebuffer(GL_FRAMEBUFFER, fbo_name);
-        fbo.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-        fbo.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        gl.glGenFramebuffers(1, &fbo_name);
+        gl.glBindFramebuffer(GL_FRAMEBUFFER, fbo_name);
+        gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+        gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     }
-    fbo.glBindFramebuffer(GL_FRAMEBUFFER, fbo_name);
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, fbo_name);
 }
 
 void bind_for_warming(void* p, int c) {
@@ -172,13 +165,13 @@ void bind_for_warming(void* p, int c) {
         return;
     }
     eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, relay_context(o, c));
-    bind_fbo(o.warm_fbo[c], o.warm_colour, o.warm_depth);
+    bind_fbo(o.show.gl, o.warm_fbo[c], o.warm_colour, o.warm_depth);
 }
 
 void bind_for_frames(void* p, int c) {
     auto& o = *static_cast<Offscreen*>(p);
     eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, relay_context(o, c));
-    bind_fbo(o.frame_fbo[c], o.colour, o.depth);
+    bind_fbo(o.show.gl, o.frame_fbo[c], o.colour, o.depth);
 }
 
 }  // namespace
@@ -189,8 +182,8 @@ bool offscreen_relay_start(Offscreen& o, Relay& r) {
     eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, o.context);
     o.frame_fbo[0] = o.framebuffer;
     // The small warming target, shared by both contexts (one warms at a time).
-    o.warm_colour = new_renderbuffer(GL_RGBA8, 16, 16);
-    o.warm_depth = new_renderbuffer(GL_DEPTH_COMPONENT24, 16, 16);
+    o.warm_colour = new_renderbuffer(o.show.gl, GL_RGBA8, 16, 16);
+    o.warm_depth = new_renderbuffer(o.show.gl, GL_DEPTH_COMPONENT24, 16, 16);
     glFinish();
     r.bind = bind_for_warming;
     r.platform = &o;
@@ -207,7 +200,7 @@ Frame offscreen_relay_render(Offscreen& o, Relay& r, float t, float b) {
 void offscreen_relay_stop(Offscreen& o, Relay& r) {
     relay_stop(r);
     eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, o.context);
-    fbo.glBindFramebuffer(GL_FRAMEBUFFER, o.framebuffer);
+    o.show.gl.glBindFramebuffer(GL_FRAMEBUFFER, o.framebuffer);
     if (o.second_context) eglDestroyContext(o.display, o.second_context);
     o.second_context = nullptr;
 }
