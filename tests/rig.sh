@@ -18,14 +18,16 @@ fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
 pass() { echo "ok: $*"; }
 finish() { [ "$FAILS" -eq 0 ] && { echo "all passed"; exit 0; }; echo "$FAILS failed"; exit 1; }
 
-# start_xvfb WxH: a fresh X server on a free display; sets DISPLAY.
+# start_xvfb WxH: a fresh X server on a free display; sets DISPLAY. The
+# server picks the display itself and writes its number (-displayfd): tests
+# that run at the same time cannot pick the same one and share a server.
 start_xvfb() {
-  local n=50
-  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 "${1}x24" -nolisten tcp +extension GLX >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp +extension GLX 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   PIDS+=($!)
-  export DISPLAY=":$n"
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && export DISPLAY=":$(head -n1 "$WORK/display")" && xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
   echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1
 }
 
