@@ -37,7 +37,8 @@ static GLuint build_shader(const GlApi& gl, GLenum stage, const char* source,
         gl.glGetShaderiv(sh, GL_COMPILE_STATUS, &status);
         if (status == 0) {
             if (!quiet) {
-                char log[4096] = "";   // log_size at most
+                char log[4096];   // log_size at most
+                log[0] = 0;
                 gl.glGetShaderInfoLog(sh, log_size, nullptr, log);
                 std::fprintf(stderr, report, log);
             }
