@@ -2,7 +2,6 @@
 #include "output.h"
 
 #include <alsa/asoundlib.h>
-#include <mutex>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -49,7 +48,7 @@ struct AlsaDevice {
 
 // Held by the main thread from the audio thread's creation until it may
 // play; the audio thread then takes it for good.
-std::mutex start_gate;
+pthread_mutex_t start_gate = PTHREAD_MUTEX_INITIALIZER;
 
 void* audio_thread(void*) {
     pthread_setname_np(pthread_self(), "audio");
@@ -61,7 +60,7 @@ void* audio_thread(void*) {
     // above the rest of the show.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), audio_niceness);
     snd_lib_error_set_handler(quiet);
-    start_gate.lock();
+    pthread_mutex_lock(&start_gate);
     // Without a device at the start the show runs silent on the wall clock.
     AlsaDevice device;
     if (device.open()) play_song(device, pcm_block, audio_clock, audio_time_offset);
@@ -71,10 +70,10 @@ void* audio_thread(void*) {
 }  // namespace
 
 void create_audio_thread() {
-    start_gate.lock();
+    pthread_mutex_lock(&start_gate);
     pthread_t thread;
     pthread_create(&thread, nullptr, audio_thread, nullptr);
     pthread_detach(thread);
 }
 
-void start_audio_thread() { start_gate.unlock(); }
+void start_audio_thread() { pthread_mutex_unlock(&start_gate); }

@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
         const ShowGl& view = relayed ? relay_frame(relay, t, bind_on_window) : show;
         int w = scaled_size(width, level), h = scaled_size(height, level);
         bool direct = w == width && h == height && window_width == width && window_height == height;
-        Target& target = targets[relayed ? &view - relay.views.data() : 0];   // each context its own
+        Target& target = targets[relayed ? &view - relay.views : 0];   // each context its own
         if (!direct) draw_into(view.gl, target, w, h);
         draw_frame(view, t, beat_pulse(t), w, h);
         if (!direct) show_target(view.gl, target, window_width, window_height,

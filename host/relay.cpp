@@ -2,8 +2,8 @@
 
 #include "torus.h"
 
-#include <chrono>
 #include <malloc.h>
+#include <time.h>
 
 // A show time inside stretch j that shows the torus if any of it does, so
 // that one draw generates the code of everything the stretch draws.
@@ -33,14 +33,15 @@ static int take_unwanted(Relay& r, int c, GLuint* gone) {
     return n;
 }
 
-// Builds stretch i's program in its context c, current, into c's view. A
-// scene text that failed once is not reported again by either builder.
-static void build(Relay& r, int c, int i, std::unique_lock<std::mutex>& lk) {
+// Builds stretch i's program in its context c, current, into c's view,
+// with the lock held on entry and on return. A scene text that failed once
+// is not reported again by either builder.
+static void build(Relay& r, int c, int i) {
     ShowGl& v = r.views[c];
     v.scene_ok = r.scene_ok;
-    lk.unlock();
+    pthread_mutex_unlock(&r.lock);
     build_scene_program(v, i);
-    lk.lock();
+    pthread_mutex_lock(&r.lock);
     r.scene_ok = r.scene_ok && v.scene_ok;
     r.built[i] = true;
 }
@@ -48,9 +49,10 @@ static void build(Relay& r, int c, int i, std::unique_lock<std::mutex>& lk) {
 // The thread's work, one job at a time in the context the frame loop neither
 // draws with nor waits for: deleting that context's programs left behind;
 // building the next stretch's program; drawing it once.
-static void relay_run(Relay& r) {
+static void* relay_run(void* p) {
+    Relay& r = *static_cast<Relay*>(p);
     bool set_up[2] = {true, false};   // context 0 is the frame loop's, set up by init_show_gl
-    std::unique_lock<std::mutex> lk(r.lock);
+    pthread_mutex_lock(&r.lock);
     while (!r.stop) {
         int c = r.main_context < 0 ? -1 : 1 - r.main_context;
         bool free = c >= 0 && c != r.main_wants;
@@ -59,76 +61,86 @@ static void relay_run(Relay& r) {
         int n = free ? take_unwanted(r, c, gone) : 0;
         bool next = free && j < stretch_count && j % 2 == c && !r.warmed[j];
         if (n == 0 && !next) {
-            r.changed.wait(lk);
+            pthread_cond_wait(&r.changed, &r.lock);
             continue;
         }
         r.warm_context = c;
-        lk.unlock();
+        pthread_mutex_unlock(&r.lock);
         r.bind(r.platform, c);
         ShowGl& v = r.views[c];
         if (!set_up[c]) setup_context(v);
         set_up[c] = true;
         for (int k = 0; k < n; ++k) v.gl.glDeleteProgram(gone[k]);
         if (n > 0) malloc_trim(0);   // else the heap keeps what their code took, and grows
-        lk.lock();
-        if (next && !r.built[j]) build(r, c, j, lk);
+        pthread_mutex_lock(&r.lock);
+        if (next && !r.built[j]) build(r, c, j);
         if (next) {
-            lk.unlock();
+            pthread_mutex_unlock(&r.lock);
             float t = warm_time(j);
             warm_frame(v, t);
-            lk.lock();
+            pthread_mutex_lock(&r.lock);
             r.warmed[j] = true;
             r.in_use[c] = j;
         }
-        lk.unlock();
+        pthread_mutex_unlock(&r.lock);
         glFinish();
         r.bind(r.platform, -1);
-        lk.lock();
+        pthread_mutex_lock(&r.lock);
         r.warm_context = -1;
-        r.changed.notify_all();
+        pthread_cond_broadcast(&r.changed);
     }
+    pthread_mutex_unlock(&r.lock);
+    return nullptr;
+}
+
+// Steady seconds.
+static double now_seconds() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
 }
 
 void relay_start(Relay& r) {
     r.views[1] = r.views[0];
     r.scene_ok = r.views[0].scene_ok;
     r.built[0] = true;   // by init_show_gl
-    r.thread = std::thread(relay_run, std::ref(r));
+    r.started = pthread_create(&r.thread, nullptr, relay_run, &r) == 0;
 }
 
 const ShowGl& relay_frame(Relay& r, float t, void (*switch_to)(void* platform, int c)) {
-    auto start = std::chrono::steady_clock::now();
+    double start = now_seconds();
     int i = stretch_at(t), c = i % 2;
-    std::unique_lock<std::mutex> lk(r.lock);
+    pthread_mutex_lock(&r.lock);
     r.in_use[r.main_context] = r.main_stretch;   // the last frame was drawn
     r.main_wants = c;   // the thread takes no new job in c meanwhile
-    r.changed.wait(lk, [&] { return r.warm_context != c; });
+    while (r.warm_context == c) pthread_cond_wait(&r.changed, &r.lock);
     r.main_wants = -1;
     if (c != r.main_context) {
         r.main_context = -1;   // the thread keeps off both while they change hands
-        lk.unlock();
+        pthread_mutex_unlock(&r.lock);
         switch_to(r.platform, c);
-        lk.lock();
+        pthread_mutex_lock(&r.lock);
         r.main_context = c;
     }
     r.main_stretch = i;
-    r.changed.notify_all();
-    if (!r.built[i]) build(r, c, i, lk);   // a jump to a stretch left behind or far ahead
+    pthread_cond_broadcast(&r.changed);
+    if (!r.built[i]) build(r, c, i);   // a jump to a stretch left behind or far ahead
     r.cold = !r.warmed[i];
     r.warmed[i] = true;
-    r.changed.notify_all();
-    double w = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    pthread_cond_broadcast(&r.changed);
+    double w = now_seconds() - start;
     r.waited += w;
     if (w > r.longest_wait) r.longest_wait = w;
+    pthread_mutex_unlock(&r.lock);
     return r.views[c];
 }
 
 void relay_stop(Relay& r) {
-    if (!r.thread.joinable()) return;
-    {
-        std::lock_guard<std::mutex> g(r.lock);
-        r.stop = true;
-        r.changed.notify_all();
-    }
-    r.thread.join();
+    if (!r.started) return;
+    pthread_mutex_lock(&r.lock);
+    r.stop = true;
+    pthread_cond_broadcast(&r.changed);
+    pthread_mutex_unlock(&r.lock);
+    pthread_join(r.thread, nullptr);
+    r.started = false;
 }

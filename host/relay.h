@@ -19,10 +19,7 @@
 #pragma once
 #include "render.h"
 
-#include <array>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <pthread.h>
 
 struct Relay {
     // Context c made current (on the small target) in the calling thread, or
@@ -30,21 +27,22 @@ struct Relay {
     void (*bind)(void* platform, int c) = nullptr;
     void* platform = nullptr;
 
-    std::array<ShowGl, 2> views;   // what each context draws with: its own stretches' programs
-    std::mutex lock;
-    std::condition_variable changed;
+    ShowGl views[2];               // what each context draws with: its own stretches' programs
+    pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+    pthread_cond_t changed = PTHREAD_COND_INITIALIZER;
     int main_context = 0;          // the frame loop's context; -1 while it changes
     int main_stretch = 0;
     int main_wants = -1;           // the context the frame loop waits for, or -1
     int warm_context = -1;         // the context the thread holds, or -1
-    std::array<bool, stretch_count> built{};   // the stretches whose programs are linked and kept
-    std::array<bool, stretch_count> warmed{};  // ... and whose code is generated
-    std::array<int, 2> in_use{0, 0};           // the stretch each context drew last
+    bool built[stretch_count] = {};    // the stretches whose programs are linked and kept
+    bool warmed[stretch_count] = {};   // ... and whose code is generated
+    int in_use[2] = {0, 0};            // the stretch each context drew last
     bool scene_ok = true;          // the scene text has not failed in any build
     bool cold = false;             // the frame's program has not drawn yet
     bool stop = false;
     double waited = 0.0, longest_wait = 0.0;   // seconds relay_frame waited
-    std::thread thread;
+    pthread_t thread{};
+    bool started = false;
 };
 
 // Starts the thread. views[0] is the first context's, set up by

@@ -12,8 +12,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
-#include <vector>
 
 // Compiles one shader from its text, with a prelude of #define lines after
 // the text's first line (its #version line) when one is given. A checked
@@ -39,9 +37,10 @@ static GLuint build_shader(const GlApi& gl, GLenum stage, const char* source,
         gl.glGetShaderiv(sh, GL_COMPILE_STATUS, &status);
         if (status == 0) {
             if (!quiet) {
-                std::vector<char> log(log_size, '\0');
-                gl.glGetShaderInfoLog(sh, log_size, nullptr, log.data());
-                std::fprintf(stderr, report, log.data());
+                char log[4096];   // log_size at most
+                log[0] = 0;
+                gl.glGetShaderInfoLog(sh, log_size, nullptr, log);
+                std::fprintf(stderr, report, log);
             }
             *ok = false;
         }
@@ -59,9 +58,9 @@ static GLuint link_program(const GlApi& gl, GLuint a, GLuint b) {
 
 // The #define lines that keep stretch i's pieces: its first and last whole
 // second.
-static std::string stretch_prelude(int i) {
+static void stretch_prelude(char (&out)[40], int i) {
     int last = i + 1 < stretch_count ? stretch_starts[i + 1] : stretch_end;
-    return "#define T0 " + std::to_string(stretch_starts[i]) + "\n#define T1 " + std::to_string(last) + "\n";
+    std::snprintf(out, sizeof out, "#define T0 %d\n#define T1 %d\n", stretch_starts[i], last);
 }
 
 bool build_scene_program(ShowGl& s, int i) {
@@ -71,10 +70,11 @@ bool build_scene_program(ShowGl& s, int i) {
         p = s.scenes[0];
         return s.scene_ok;
     }
-    std::string prelude = s.build == SceneBuild::whole ? std::string() : stretch_prelude(i);
+    char prelude[40];
+    stretch_prelude(prelude, i);
     bool ok = true;
     GLuint fs = build_shader(gl, GL_FRAGMENT_SHADER, s.scene_text, 4096, "SHADER COMPILE ERROR:\n%s\n", &ok,
-                             prelude.empty() ? nullptr : prelude.c_str(), !s.scene_ok);
+                             s.build == SceneBuild::whole ? nullptr : prelude, !s.scene_ok);
 #ifndef SHOW_RELEASE
     if (!ok && s.scene_ok && s.scene_text == scene_fragment_source)
         std::fprintf(stderr, "source strings of the scene shader:\n%s", scene_source_numbers);

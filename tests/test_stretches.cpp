@@ -125,11 +125,10 @@ std::set<int> settled_programs(Relay& r, const std::set<int>& needed, const std:
     std::set<int> kept;
     for (int wait = 0; wait < 500; ++wait) {
         kept.clear();
-        {
-            std::lock_guard<std::mutex> g(r.lock);
-            for (int i = 0; i < stretch_count; ++i)
-                if (r.built[i]) kept.insert(i);
-        }
+        pthread_mutex_lock(&r.lock);
+        for (int i = 0; i < stretch_count; ++i)
+            if (r.built[i]) kept.insert(i);
+        pthread_mutex_unlock(&r.lock);
         if (std::includes(kept.begin(), kept.end(), needed.begin(), needed.end()) &&
             std::includes(allowed.begin(), allowed.end(), kept.begin(), kept.end()))
             break;
