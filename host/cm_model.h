@@ -1,0 +1,205 @@
+/* The release's compression model, one copy for the packer (tools/) and the
+   launcher's unpacker, so the two predict alike bit for bit: integers only.
+
+   Each bit of the show is predicted from several contexts (the previous
+   bytes picked by a byte mask, some with the current word), each hashed with
+   the bits of the current byte into a table of adaptive probabilities; the
+   predictions are mixed in the logistic domain by weights chosen by the
+   bits of the byte so far, and the mix is coded by a binary arithmetic
+   coder. Plain C, no library: the launcher has none. */
+#ifndef CM_MODEL_H
+#define CM_MODEL_H
+#include <stdint.h>
+
+/* Each context: the previous bytes it reads (bit i: the byte i + 1 back),
+   plus CM_WORD to add the word being read. */
+#define CM_WORD 0x100
+#define CM_RECORD 0x200
+#ifndef CM_RECORD_SIZE
+#define CM_RECORD_SIZE 24
+#endif
+#ifndef CM_CONTEXTS
+#define CM_CONTEXTS 0x00, 0x01, 0x03, 0x07, 0x0F, 0x3F, CM_WORD, CM_WORD | 0x01, 0x02, 0x05, 0x06, 0xFF, CM_RECORD | 0x01
+#endif
+#ifndef CM_TABLE_BITS
+#define CM_TABLE_BITS 24
+#endif
+#ifndef CM_LIMIT
+#define CM_LIMIT 4
+#endif
+#ifndef CM_RATE
+#define CM_RATE 4
+#endif
+#ifndef CM_MATCH_BITS
+#define CM_MATCH_BITS 18
+#endif
+#ifndef CM_MATCH_MIN
+#define CM_MATCH_MIN 0xFFFFFFull
+#endif
+#ifndef CM_MATCH_MAX
+#define CM_MATCH_MAX 31
+#endif
+#ifndef CM_SELECT
+#define CM_SELECT (m->c0 + 256 * (m->match_length > 15 ? 3 : m->match_length > 7 ? 2 : m->match_length > 0))
+#endif
+#ifndef CM_APM_CONTEXTS
+#define CM_APM_CONTEXTS 65536
+#endif
+#ifndef CM_APM_CONTEXT
+#define CM_APM_CONTEXT (m->c0 | (uint32_t)(m->history & 255) << 8)
+#endif
+#ifndef CM_APM_RATE
+#define CM_APM_RATE 5
+#endif
+#ifndef CM_APM_SHARE
+#define CM_APM_SHARE 2
+#endif
+#ifndef CM_D
+#define CM_D 3
+#endif
+#ifndef CM_SELECT2
+#define CM_SELECT2 (m->c0 | (uint32_t)(m->history & 255) << 8)
+#endif
+#ifndef CM_WEIGHT0
+#define CM_WEIGHT0 (1 << 12)
+#endif
+
+static const uint16_t cm_contexts[] = {CM_CONTEXTS};
+enum { CM_N = sizeof cm_contexts / sizeof *cm_contexts + 1 };
+
+struct cm { /* the small fields first, near the start: shorter code */
+    uint32_t c0, bits, p, p_mix, apm_at, word;
+    uint32_t pos, match, match_length; /* the match: where it continues, its length */
+    uint64_t history; /* the last 8 bytes, the latest lowest */
+    uint8_t* out; /* the bytes so far, written here as they complete */
+    uint32_t* match_slot;
+    uint32_t hash[CM_N];
+    uint32_t* slot[CM_N];
+    int32_t in[CM_N];
+    uint32_t match_counts[64];
+    int16_t stretch[4096];
+    int16_t squash[4096]; /* at 2048 + x */
+    /* The mixer's weights: 1024 sets by the bits so far and the match's
+       length, then 65536 by the bits so far and the previous byte. */
+    int32_t weights[(1024 + 65536) * CM_N];
+    uint16_t apm[CM_APM_CONTEXTS * 33]; /* the mix refined, by context and 33 steps of it */
+    uint32_t matches[1 << CM_MATCH_BITS]; /* where the bytes after each hashed string began */
+    uint32_t table[1 << CM_TABLE_BITS]; /* probability << 10 | count, the probability xor one half */
+};
+
+/* Fills what does not start at zero; the rest must be zero. */
+static void cm_start(struct cm* m) {
+    /* squash(x) = 4096 / (1 + e^(-x/256)), e^(-x/256) stepped in 32-bit fixed point. */
+    uint64_t e = 1ull << 32;
+    for (int x = 0; x < 2048; ++x) {
+        int32_t s = (int32_t)((4096ull << 32) / ((1ull << 32) + e));
+        m->squash[2048 + x] = (int16_t)s;
+        m->squash[2048 - x] = (int16_t)(4096 - s);
+        e = e * 4278222805u >> 32;
+    }
+    m->squash[0] = 1;
+    int x = -2047;
+    for (int p = 0; p < 4096; ++p) {
+        while (x < 2047 && m->squash[2048 + x] < p) ++x;
+        m->stretch[p] = (int16_t)x;
+    }
+    for (int i = 0; i < (1024 + 65536) * CM_N; ++i) m->weights[i] = CM_WEIGHT0;
+    for (int i = 0; i < CM_APM_CONTEXTS * 33; ++i) m->apm[i] = (uint16_t)(m->squash[i % 33 * 128 - (i % 33 == 32)] * 16);
+    m->c0 = 1;
+}
+
+/* The probability, 1 to 4095 in 4096ths, that the next bit is 1. */
+static uint32_t cm_predict(struct cm* m) {
+    int64_t dot = 0;
+    int32_t *w = &m->weights[CM_SELECT * CM_N], *w2 = &m->weights[(1024 + CM_SELECT2) * CM_N];
+    uint32_t expected = (uint32_t)m->out[m->match] | 256, mc = 0;
+    if (m->match_length && expected >> (8 - m->bits) == m->c0)
+        mc = (m->match_length > 15 ? 15 : m->match_length) * 2 + (expected >> (7 - m->bits) & 1);
+    m->match_slot = &m->match_counts[mc];
+    dot += (int64_t)(w[CM_N - 1] + w2[CM_N - 1]) * (m->in[CM_N - 1] = m->stretch[((*m->match_slot >> 10) ^ (1u << 21)) >> 10]);
+    for (int i = 0; i < CM_N - 1; ++i) {
+        uint32_t* s = m->slot[i] = &m->table[((m->hash[i] ^ m->c0) * 0x9E3779B1u) >> (32 - CM_TABLE_BITS)];
+        dot += (int64_t)(w[i] + w2[i]) * (m->in[i] = m->stretch[((*s >> 10) ^ (1u << 21)) >> 10]);
+    }
+    dot >>= 16;
+    if (dot > 2047) dot = 2047;
+    if (dot < -2047) dot = -2047;
+    uint32_t p = m->p_mix = (uint32_t)m->squash[2048 + dot];
+    int32_t s = m->stretch[p] + 2048, wt = s & 127;
+    uint16_t* a = &m->apm[m->apm_at = CM_APM_CONTEXT * 33 + (s >> 7)];
+    p = (p * (4 - CM_APM_SHARE) + ((a[0] * (128 - wt) + a[1] * wt) >> 11) * CM_APM_SHARE) >> 2;
+    if (wt > 63) ++m->apm_at;
+    return m->p = p < 1 ? 1 : p > 4095 ? 4095 : p;
+}
+
+static void cm_update(struct cm* m, uint32_t bit) {
+    int32_t err = (int32_t)(bit << 12) - (int32_t)m->p_mix;
+    m->apm[m->apm_at] += (int32_t)((bit << 16) + (bit << CM_APM_RATE) - bit - bit - m->apm[m->apm_at]) >> CM_APM_RATE;
+    int32_t *w = &m->weights[CM_SELECT * CM_N], *w2 = &m->weights[(1024 + CM_SELECT2) * CM_N];
+    m->slot[CM_N - 1] = m->match_slot;
+    for (int i = 0; i < CM_N; ++i) {
+        int32_t dw = (m->in[i] * err * CM_RATE) >> 14;
+        w[i] += dw;
+        w2[i] += dw;
+        uint32_t s = *m->slot[i], n = s & 1023;
+        int32_t p = (int32_t)((s >> 10) ^ (1u << 21));
+        p += ((int32_t)(bit << 22) - p) * 2 / (int32_t)(2 * n + CM_D);
+        *m->slot[i] = (((uint32_t)p ^ (1u << 21)) << 10) | (n + (n < CM_LIMIT));
+    }
+    m->c0 = m->c0 << 1 | bit;
+    ++m->bits;
+    if (m->c0 < 256) return;
+    uint32_t c = m->c0 & 255;
+    m->out[m->pos++] = (uint8_t)c;
+    m->history = m->history << 8 | c;
+    m->c0 = 1;
+    m->bits = 0;
+    if (m->match_length && m->out[m->match] == c) {
+        m->match_length += m->match_length < CM_MATCH_MAX;
+        ++m->match;
+    } else {
+        m->match_length = 0;
+        uint32_t* at = &m->matches[(uint32_t)((m->history & CM_MATCH_MIN) * 0x9E3779B97F4A7C15ull >> (64 - CM_MATCH_BITS))];
+        if (*at) {
+            m->match = *at;
+            while (m->match_length < m->match && m->match_length < CM_MATCH_MAX &&
+                   m->out[m->match - 1 - m->match_length] == m->out[m->pos - 1 - m->match_length])
+                ++m->match_length;
+        }
+        *at = m->pos;
+    }
+    uint32_t letter = (c | 32) - 'a' < 26 || c - '0' < 10 || c == '_';
+    m->word = letter ? (m->word + c + 1) * 0x2F0B4CD7u : 0;
+    for (int i = 0; i < CM_N - 1; ++i) {
+        uint64_t k = 0;
+        for (int j = 0; j < 8; ++j)
+            if (cm_contexts[i] >> j & 1) k |= m->history & (255ull << 8 * j);
+        uint32_t h = (uint32_t)((k + (uint64_t)i) * 0x9E3779B97F4A7C15ull >> 32);
+        if (cm_contexts[i] & CM_WORD) h ^= m->word;
+        if (cm_contexts[i] & CM_RECORD && m->pos >= CM_RECORD_SIZE) h ^= (m->out[m->pos - CM_RECORD_SIZE] + 1) * 0x5BD1E995u;
+        m->hash[i] = h << 8;
+    }
+}
+
+/* The binary arithmetic coder's decoding side: size bytes from in into out,
+   with m zeroed. The packer ends its code with the 4 bytes of its low end,
+   so this reads exactly what it wrote. */
+static void cm_unpack(struct cm* m, const uint8_t* in, uint8_t* out, uint32_t size) {
+    uint32_t low = 0, high = 0xFFFFFFFFu, x = 0;
+    m->out = out;
+    cm_start(m);
+    for (int i = 0; i < 4; ++i) x = x << 8 | *in++;
+    while (m->pos < size) {
+        uint32_t mid = low + ((high - low) >> 12) * cm_predict(m), bit = x <= mid;
+        if (bit) high = mid;
+        else low = mid + 1;
+        cm_update(m, bit);
+        while (!((low ^ high) >> 24)) {
+            low <<= 8;
+            high = high << 8 | 255;
+            x = x << 8 | *in++;
+        }
+    }
+}
+
+#endif
