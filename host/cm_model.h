@@ -19,7 +19,7 @@
 #define CM_RECORD_SIZE 24
 #endif
 #ifndef CM_CONTEXTS
-#define CM_CONTEXTS 0x00, 0x01, 0x03, 0x07, 0x0F, 0x3F, CM_WORD, CM_WORD | 0x01, 0x02, 0x05, 0x06, 0xFF, CM_RECORD | 0x01
+#define CM_CONTEXTS 0x00, 0x01, 0x03, 0x0F, CM_WORD, CM_WORD | 0x01, 0x02, 0x05, 0x06, 0xFF, CM_RECORD | 0x01, 0x18, 0xF0, 0x13, 0x09, 0x3C
 #endif
 #ifndef CM_TABLE_BITS
 #define CM_TABLE_BITS 24
@@ -59,6 +59,9 @@
 #endif
 #ifndef CM_SELECT2
 #define CM_SELECT2 (m->c0 | (uint32_t)(m->history & 255) << 8)
+#endif
+#ifndef CM_RATE_SHIFT
+#define CM_RATE_SHIFT 14
 #endif
 #ifndef CM_WEIGHT0
 #define CM_WEIGHT0 (1 << 12)
@@ -138,13 +141,13 @@ static void cm_update(struct cm* m, uint32_t bit) {
     int32_t *w = &m->weights[CM_SELECT * CM_N], *w2 = &m->weights[(1024 + CM_SELECT2) * CM_N];
     m->slot[CM_N - 1] = m->match_slot;
     for (int i = 0; i < CM_N; ++i) {
-        int32_t dw = (m->in[i] * err * CM_RATE) >> 14;
+        int32_t dw = (m->in[i] * err * CM_RATE) >> CM_RATE_SHIFT;
         w[i] += dw;
         w2[i] += dw;
         uint32_t s = *m->slot[i], n = s & 1023;
         int32_t p = (int32_t)((s >> 10) ^ (1u << 21));
         p += ((int32_t)(bit << 22) - p) * 2 / (int32_t)(2 * n + CM_D);
-        *m->slot[i] = (((uint32_t)p ^ (1u << 21)) << 10) | (n + (n < CM_LIMIT));
+        *m->slot[i] = (((uint32_t)p ^ (1u << 21)) << 10) | (n + (n < (i == CM_N - 1 ? 30 : CM_LIMIT)));
     }
     m->c0 = m->c0 << 1 | bit;
     ++m->bits;
@@ -168,7 +171,7 @@ static void cm_update(struct cm* m, uint32_t bit) {
         }
         *at = m->pos;
     }
-    uint32_t letter = (c | 32) - 'a' < 26 || c - '0' < 10 || c == '_';
+    uint32_t letter = (c | 32) - 'a' < 26 || c - '0' < 10 || c == '_' || c == '.';
     m->word = letter ? (m->word + c + 1) * 0x2F0B4CD7u : 0;
     for (int i = 0; i < CM_N - 1; ++i) {
         uint64_t k = 0;
