@@ -22,7 +22,7 @@
 #define CM_CONTEXTS 0x00, 0x01, 0x03, 0x0F, CM_WORD, CM_WORD | 0x01, 0x02, 0x05, 0x06, 0xFF, CM_RECORD | 0x01, 0x18, 0xF0, 0x13, 0x09, 0x3C
 #endif
 #ifndef CM_TABLE_BITS
-#define CM_TABLE_BITS 24
+#define CM_TABLE_BITS 25
 #endif
 #ifndef CM_LIMIT
 #define CM_LIMIT 4
@@ -72,12 +72,13 @@ enum { CM_N = sizeof cm_contexts / sizeof *cm_contexts + 1 };
 
 struct cm { /* the small fields first, near the start: shorter code */
     uint32_t c0, bits, p, p_mix, apm_at, word;
-    uint32_t pos, match, match_length; /* the match: where it continues, its length */
+    uint32_t pos, match, match_length, half; /* the match: where it continues, its length */
     uint64_t history; /* the last 8 bytes, the latest lowest */
     uint8_t* out; /* the bytes so far, written here as they complete */
     uint32_t* match_slot;
     uint32_t hash[CM_N];
     uint32_t* slot[CM_N];
+    uint32_t* bucket[CM_N]; /* each context's 15 slots for the bits of the current half byte */
     int32_t in[CM_N];
     uint32_t match_counts[64];
     int16_t stretch[4096];
@@ -87,7 +88,7 @@ struct cm { /* the small fields first, near the start: shorter code */
     int32_t weights[(1024 + 65536) * CM_N];
     uint16_t apm[CM_APM_CONTEXTS * 33]; /* the mix refined, by context and 33 steps of it */
     uint32_t matches[1 << CM_MATCH_BITS]; /* where the bytes after each hashed string began */
-    uint32_t table[1 << CM_TABLE_BITS]; /* probability << 10 | count, the probability xor one half */
+    uint32_t table[1 << CM_TABLE_BITS] __attribute__((aligned(64))); /* probability << 10 | count, the probability xor one half */
 };
 
 /* Fills what does not start at zero; the rest must be zero. */
@@ -108,7 +109,7 @@ static void cm_start(struct cm* m) {
     }
     for (int i = 0; i < (1024 + 65536) * CM_N; ++i) m->weights[i] = CM_WEIGHT0;
     for (int i = 0; i < CM_APM_CONTEXTS * 33; ++i) m->apm[i] = (uint16_t)(m->squash[i % 33 * 128 - (i % 33 == 32)] * 16);
-    m->c0 = 1;
+    m->c0 = m->half = 1;
 }
 
 /* The probability, 1 to 4095 in 4096ths, that the next bit is 1. */
@@ -121,7 +122,8 @@ static uint32_t cm_predict(struct cm* m) {
     m->match_slot = &m->match_counts[mc];
     dot += (int64_t)(w[CM_N - 1] + w2[CM_N - 1]) * (m->in[CM_N - 1] = m->stretch[((*m->match_slot >> 10) ^ (1u << 21)) >> 10]);
     for (int i = 0; i < CM_N - 1; ++i) {
-        uint32_t* s = m->slot[i] = &m->table[((m->hash[i] ^ m->c0) * 0x9E3779B1u) >> (32 - CM_TABLE_BITS)];
+        if (m->half == 1) m->bucket[i] = &m->table[((m->hash[i] ^ m->c0) * 0x9E3779B1u) >> (36 - CM_TABLE_BITS) << 4];
+        uint32_t* s = m->slot[i] = m->bucket[i] + m->half;
         dot += (int64_t)(w[i] + w2[i]) * (m->in[i] = m->stretch[((*s >> 10) ^ (1u << 21)) >> 10]);
     }
     dot >>= 16;
@@ -150,12 +152,13 @@ static void cm_update(struct cm* m, uint32_t bit) {
         *m->slot[i] = (((uint32_t)p ^ (1u << 21)) << 10) | (n + (n < (i == CM_N - 1 ? 30 : CM_LIMIT)));
     }
     m->c0 = m->c0 << 1 | bit;
-    ++m->bits;
+    m->half = m->half << 1 | bit;
+    if (++m->bits == 4) m->half = 1;
     if (m->c0 < 256) return;
     uint32_t c = m->c0 & 255;
     m->out[m->pos++] = (uint8_t)c;
     m->history = m->history << 8 | c;
-    m->c0 = 1;
+    m->c0 = m->half = 1;
     m->bits = 0;
     if (m->match_length && m->out[m->match] == c) {
         m->match_length += m->match_length < CM_MATCH_MAX;
