@@ -28,7 +28,7 @@
 #define CM_LIMIT 4
 #endif
 #ifndef CM_RATE
-#define CM_RATE 4
+#define CM_RATE 3
 #endif
 #ifndef CM_MATCH_BITS
 #define CM_MATCH_BITS 18
@@ -57,14 +57,14 @@
 #ifndef CM_D
 #define CM_D 3
 #endif
-#ifndef CM_SELECT2
-#define CM_SELECT2 (m->c0 | (uint32_t)(m->history & 255) << 8)
-#endif
 #ifndef CM_RATE_SHIFT
 #define CM_RATE_SHIFT 14
 #endif
+#ifndef CM_BYTE_SETS
+#define CM_BYTE_SETS 3
+#endif
 #ifndef CM_WEIGHT0
-#define CM_WEIGHT0 (1 << 12)
+#define CM_WEIGHT0 (1 << 11)
 #endif
 
 static const uint16_t cm_contexts[] = {CM_CONTEXTS};
@@ -76,6 +76,7 @@ struct cm { /* the small fields first, near the start: shorter code */
     uint64_t history; /* the last 8 bytes, the latest lowest */
     uint8_t* out; /* the bytes so far, written here as they complete */
     uint32_t* match_slot;
+    int32_t* w[CM_BYTE_SETS + 1];
     uint32_t hash[CM_N];
     uint32_t* slot[CM_N];
     uint32_t* bucket[CM_N]; /* each context's 15 slots for the bits of the current half byte */
@@ -84,8 +85,9 @@ struct cm { /* the small fields first, near the start: shorter code */
     int16_t stretch[4096];
     int16_t squash[4096]; /* at 2048 + x */
     /* The mixer's weights: 1024 sets by the bits so far and the match's
-       length, then 65536 by the bits so far and the previous byte. */
-    int32_t weights[(1024 + 65536) * CM_N];
+       length, then for each of the last CM_BYTE_SETS bytes 65536 by the
+       bits so far and that byte. The sets in use are summed. */
+    int32_t weights[(1024 + CM_BYTE_SETS * 65536) * CM_N];
     uint16_t apm[CM_APM_CONTEXTS * 33]; /* the mix refined, by context and 33 steps of it */
     uint32_t matches[1 << CM_MATCH_BITS]; /* where the bytes after each hashed string began */
     uint32_t table[1 << CM_TABLE_BITS] __attribute__((aligned(64))); /* probability << 10 | count, the probability xor one half */
@@ -107,7 +109,7 @@ static void cm_start(struct cm* m) {
         while (x < 2047 && m->squash[2048 + x] < p) ++x;
         m->stretch[p] = (int16_t)x;
     }
-    for (int i = 0; i < (1024 + 65536) * CM_N; ++i) m->weights[i] = CM_WEIGHT0;
+    for (int i = 0; i < (1024 + CM_BYTE_SETS * 65536) * CM_N; ++i) m->weights[i] = CM_WEIGHT0;
     for (int i = 0; i < CM_APM_CONTEXTS * 33; ++i) m->apm[i] = (uint16_t)(m->squash[i % 33 * 128 - (i % 33 == 32)] * 16);
     m->c0 = m->half = 1;
 }
@@ -115,17 +117,21 @@ static void cm_start(struct cm* m) {
 /* The probability, 1 to 4095 in 4096ths, that the next bit is 1. */
 static uint32_t cm_predict(struct cm* m) {
     int64_t dot = 0;
-    int32_t *w = &m->weights[CM_SELECT * CM_N], *w2 = &m->weights[(1024 + CM_SELECT2) * CM_N];
+    m->w[0] = &m->weights[CM_SELECT * CM_N];
+    for (int k = 0; k < CM_BYTE_SETS; ++k)
+        m->w[k + 1] = &m->weights[(1024 + k * 65536 + (m->c0 | (uint32_t)(m->history >> 8 * k & 255) << 8)) * CM_N];
     uint32_t expected = (uint32_t)m->out[m->match] | 256, mc = 0;
     if (m->match_length && expected >> (8 - m->bits) == m->c0)
         mc = (m->match_length > 15 ? 15 : m->match_length) * 2 + (expected >> (7 - m->bits) & 1);
     m->match_slot = &m->match_counts[mc];
-    dot += (int64_t)(w[CM_N - 1] + w2[CM_N - 1]) * (m->in[CM_N - 1] = m->stretch[((*m->match_slot >> 10) ^ (1u << 21)) >> 10]);
+    m->in[CM_N - 1] = m->stretch[((*m->match_slot >> 10) ^ (1u << 21)) >> 10];
     for (int i = 0; i < CM_N - 1; ++i) {
         if (m->half == 1) m->bucket[i] = &m->table[((m->hash[i] ^ m->c0) * 0x9E3779B1u) >> (36 - CM_TABLE_BITS) << 4];
         uint32_t* s = m->slot[i] = m->bucket[i] + m->half;
-        dot += (int64_t)(w[i] + w2[i]) * (m->in[i] = m->stretch[((*s >> 10) ^ (1u << 21)) >> 10]);
+        m->in[i] = m->stretch[((*s >> 10) ^ (1u << 21)) >> 10];
     }
+    for (int i = 0; i < CM_N; ++i)
+        for (int k = 0; k <= CM_BYTE_SETS; ++k) dot += (int64_t)m->w[k][i] * m->in[i];
     dot >>= 16;
     if (dot > 2047) dot = 2047;
     if (dot < -2047) dot = -2047;
@@ -140,12 +146,10 @@ static uint32_t cm_predict(struct cm* m) {
 static void cm_update(struct cm* m, uint32_t bit) {
     int32_t err = (int32_t)(bit << 12) - (int32_t)m->p_mix;
     m->apm[m->apm_at] += (int32_t)((bit << 16) + (bit << CM_APM_RATE) - bit - bit - m->apm[m->apm_at]) >> CM_APM_RATE;
-    int32_t *w = &m->weights[CM_SELECT * CM_N], *w2 = &m->weights[(1024 + CM_SELECT2) * CM_N];
     m->slot[CM_N - 1] = m->match_slot;
     for (int i = 0; i < CM_N; ++i) {
         int32_t dw = (m->in[i] * err * CM_RATE) >> CM_RATE_SHIFT;
-        w[i] += dw;
-        w2[i] += dw;
+        for (int k = 0; k <= CM_BYTE_SETS; ++k) m->w[k][i] += dw;
         uint32_t s = *m->slot[i], n = s & 1023;
         int32_t p = (int32_t)((s >> 10) ^ (1u << 21));
         p += ((int32_t)(bit << 22) - p) * 2 / (int32_t)(2 * n + CM_D);
