@@ -42,18 +42,6 @@
 #ifndef CM_SELECT
 #define CM_SELECT (m->c0 + 256 * (m->match_length > 15 ? 3 : m->match_length > 7 ? 2 : m->match_length > 0))
 #endif
-#ifndef CM_APM_CONTEXTS
-#define CM_APM_CONTEXTS 65536
-#endif
-#ifndef CM_APM_CONTEXT
-#define CM_APM_CONTEXT (m->c0 | (uint32_t)(m->history & 255) << 8)
-#endif
-#ifndef CM_APM_RATE
-#define CM_APM_RATE 5
-#endif
-#ifndef CM_APM_SHARE
-#define CM_APM_SHARE 2
-#endif
 #ifndef CM_D
 #define CM_D 3
 #endif
@@ -71,7 +59,7 @@ static const uint16_t cm_contexts[] = {CM_CONTEXTS};
 enum { CM_N = sizeof cm_contexts / sizeof *cm_contexts + 1 };
 
 struct cm { /* the small fields first, near the start: shorter code */
-    uint32_t c0, bits, p, p_mix, apm_at, word;
+    uint32_t c0, bits, p, word;
     uint32_t pos, match, match_length, half; /* the match: where it continues, its length */
     uint64_t history; /* the last 8 bytes, the latest lowest */
     uint8_t* out; /* the bytes so far, written here as they complete */
@@ -88,7 +76,6 @@ struct cm { /* the small fields first, near the start: shorter code */
        length, then for each of the last CM_BYTE_SETS bytes 65536 by the
        bits so far and that byte. The sets in use are summed. */
     int32_t weights[(1024 + CM_BYTE_SETS * 65536) * CM_N];
-    uint16_t apm[CM_APM_CONTEXTS * 33]; /* the mix refined, by context and 33 steps of it */
     uint32_t matches[1 << CM_MATCH_BITS]; /* where the bytes after each hashed string began */
     uint32_t table[1 << CM_TABLE_BITS] __attribute__((aligned(64))); /* probability << 10 | count, the probability xor one half */
 };
@@ -103,14 +90,12 @@ static void cm_start(struct cm* m) {
         m->squash[2048 - x] = (int16_t)(4096 - s);
         e = e * 4278222805u >> 32;
     }
-    m->squash[0] = 1;
     int x = -2047;
     for (int p = 0; p < 4096; ++p) {
         while (x < 2047 && m->squash[2048 + x] < p) ++x;
         m->stretch[p] = (int16_t)x;
     }
     for (int i = 0; i < (1024 + CM_BYTE_SETS * 65536) * CM_N; ++i) m->weights[i] = CM_WEIGHT0;
-    for (int i = 0; i < CM_APM_CONTEXTS * 33; ++i) m->apm[i] = (uint16_t)(m->squash[i % 33 * 128 - (i % 33 == 32)] * 16);
     m->c0 = m->half = 1;
 }
 
@@ -135,17 +120,11 @@ static uint32_t cm_predict(struct cm* m) {
     dot >>= 16;
     if (dot > 2047) dot = 2047;
     if (dot < -2047) dot = -2047;
-    uint32_t p = m->p_mix = (uint32_t)m->squash[2048 + dot];
-    int32_t s = m->stretch[p] + 2048, wt = s & 127;
-    uint16_t* a = &m->apm[m->apm_at = CM_APM_CONTEXT * 33 + (s >> 7)];
-    p = (p * (4 - CM_APM_SHARE) + ((a[0] * (128 - wt) + a[1] * wt) >> 11) * CM_APM_SHARE) >> 2;
-    if (wt > 63) ++m->apm_at;
-    return m->p = p < 1 ? 1 : p > 4095 ? 4095 : p;
+    return m->p = (uint32_t)m->squash[2048 + dot]; /* 2 to 4094 */
 }
 
 static void cm_update(struct cm* m, uint32_t bit) {
-    int32_t err = (int32_t)(bit << 12) - (int32_t)m->p_mix;
-    m->apm[m->apm_at] += (int32_t)((bit << 16) + (bit << CM_APM_RATE) - bit - bit - m->apm[m->apm_at]) >> CM_APM_RATE;
+    int32_t err = (int32_t)(bit << 12) - (int32_t)m->p;
     m->slot[CM_N - 1] = m->match_slot;
     for (int i = 0; i < CM_N; ++i) {
         int32_t dw = (m->in[i] * err * CM_RATE) >> CM_RATE_SHIFT;
