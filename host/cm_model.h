@@ -37,10 +37,10 @@
 #define CM_MATCH_MIN 0xFFFFFFull
 #endif
 #ifndef CM_MATCH_MAX
-#define CM_MATCH_MAX 31
+#define CM_MATCH_MAX 15
 #endif
 #ifndef CM_SELECT
-#define CM_SELECT (m->c0 + 256 * (m->match_length > 15 ? 3 : m->match_length > 7 ? 2 : m->match_length > 0))
+#define CM_SELECT m->match_length
 #endif
 #ifndef CM_D
 #define CM_D 3
@@ -69,13 +69,12 @@ struct cm { /* the small fields first, near the start: shorter code */
     uint32_t* slot[CM_N];
     uint32_t* bucket[CM_N]; /* each context's 15 slots for the bits of the current half byte */
     int32_t in[CM_N];
-    uint32_t match_counts[64];
+    uint32_t match_counts[32]; /* by the match's length and the bit it expects */
     int16_t stretch[4096];
     int16_t squash[4096]; /* at 2048 + x */
-    /* The mixer's weights: 1024 sets by the bits so far and the match's
-       length, then for each of the last CM_BYTE_SETS bytes 65536 by the
+    /* The mixer's weights: 16 sets by the match's length, then for each of the last CM_BYTE_SETS bytes 65536 by the
        bits so far and that byte. The sets in use are summed. */
-    int32_t weights[(1024 + CM_BYTE_SETS * 65536) * CM_N];
+    int32_t weights[(16 + CM_BYTE_SETS * 65536) * CM_N];
     uint32_t matches[1 << CM_MATCH_BITS]; /* where the bytes after each hashed string began */
     uint32_t table[1 << CM_TABLE_BITS] __attribute__((aligned(64))); /* probability << 10 | count, the probability xor one half */
 };
@@ -95,7 +94,7 @@ static void cm_start(struct cm* m) {
         while (x < 2047 && m->squash[2048 + x] < p) ++x;
         m->stretch[p] = (int16_t)x;
     }
-    for (int i = 0; i < (1024 + CM_BYTE_SETS * 65536) * CM_N; ++i) m->weights[i] = CM_WEIGHT0;
+    for (int i = 0; i < (16 + CM_BYTE_SETS * 65536) * CM_N; ++i) m->weights[i] = CM_WEIGHT0;
     m->c0 = m->half = 1;
 }
 
@@ -104,10 +103,10 @@ static uint32_t cm_predict(struct cm* m) {
     int64_t dot = 0;
     m->w[0] = &m->weights[CM_SELECT * CM_N];
     for (int k = 0; k < CM_BYTE_SETS; ++k)
-        m->w[k + 1] = &m->weights[(1024 + k * 65536 + (m->c0 | (uint32_t)(m->history >> 8 * k & 255) << 8)) * CM_N];
+        m->w[k + 1] = &m->weights[(16 + k * 65536 + (m->c0 | (uint32_t)(m->history >> 8 * k & 255) << 8)) * CM_N];
     uint32_t expected = (uint32_t)m->out[m->match] | 256, mc = 0;
     if (m->match_length && expected >> (8 - m->bits) == m->c0)
-        mc = (m->match_length > 15 ? 15 : m->match_length) * 2 + (expected >> (7 - m->bits) & 1);
+        mc = m->match_length * 2 + (expected >> (7 - m->bits) & 1);
     m->match_slot = &m->match_counts[mc];
     m->in[CM_N - 1] = m->stretch[((*m->match_slot >> 10) ^ (1u << 21)) >> 10];
     for (int i = 0; i < CM_N - 1; ++i) {
