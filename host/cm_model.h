@@ -46,13 +46,13 @@
 #define CM_D 3
 #endif
 #ifndef CM_RATE_SHIFT
-#define CM_RATE_SHIFT 14
+#define CM_RATE_SHIFT 15
 #endif
 #ifndef CM_BYTE_SETS
-#define CM_BYTE_SETS 3
+#define CM_BYTE_SETS 6
 #endif
 #ifndef CM_WEIGHT0
-#define CM_WEIGHT0 (1 << 11)
+#define CM_WEIGHT0 (1 << 10)
 #endif
 
 static const uint16_t cm_contexts[] = {CM_CONTEXTS};
