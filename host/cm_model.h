@@ -1,70 +1,49 @@
 /* The release's compression model, one copy for the packer (tools/) and the
-   launcher's unpacker, so the two predict alike bit for bit: integers only.
+   launcher's unpacker, so that the two predict alike bit for bit: integers
+   only. Plain C without the C library, which the launcher does without.
 
-   Each bit of the show is predicted from several contexts (the previous
-   bytes picked by a byte mask, some with the current word), each hashed with
-   the bits of the current byte into a table of adaptive probabilities; the
-   predictions are mixed in the logistic domain by weights chosen by the
-   bits of the byte so far, and the mix is coded by a binary arithmetic
-   coder. Plain C, no library: the launcher has none. */
+   Each bit of the show is predicted from several contexts, each hashed
+   with the bits of the current byte so far into a table of adaptive
+   probabilities, and from a match model (the byte that followed the last
+   occurrence of the latest 3 bytes, while it keeps coming true). The
+   predictions are mixed in the logistic domain by weights summed over
+   several sets, one chosen by the match's length and one by each of the
+   last bytes with the bits so far, and the mix is coded by a binary
+   arithmetic coder. Everything here was measured on the show: it chose the
+   contexts and made every probability adapt fast. */
 #ifndef CM_MODEL_H
 #define CM_MODEL_H
 #include <stdint.h>
 
-/* Each context: the previous bytes it reads (bit i: the byte i + 1 back),
-   plus CM_WORD to add the word being read. */
-#define CM_WORD 0x100
-#define CM_RECORD 0x200
-#ifndef CM_RECORD_SIZE
-#define CM_RECORD_SIZE 24
-#endif
-#ifndef CM_CONTEXTS
-#define CM_CONTEXTS 0x00, 0x01, 0x03, 0x0F, CM_WORD, CM_WORD | 0x01, 0x02, 0x05, 0x06, 0xFF, CM_RECORD | 0x01, 0x18, 0xF0, 0x13, 0x09, 0x3C, 0x0C
-#endif
-#ifndef CM_TABLE_BITS
-#define CM_TABLE_BITS 25
-#endif
-#ifndef CM_LIMIT
-#define CM_LIMIT 3
-#endif
-#ifndef CM_RATE
-#define CM_RATE 3
-#endif
-#ifndef CM_MATCH_BITS
-#define CM_MATCH_BITS 18
-#endif
-#ifndef CM_MATCH_MIN
-#define CM_MATCH_MIN 0xFFFFFFull
-#endif
-#ifndef CM_MATCH_MAX
-#define CM_MATCH_MAX 15
-#endif
-#ifndef CM_SELECT
-#define CM_SELECT m->match_length
-#endif
-#ifndef CM_D
-#define CM_D 3
-#endif
-#ifndef CM_RATE_SHIFT
-#define CM_RATE_SHIFT 15
-#endif
-#ifndef CM_BYTE_SETS
-#define CM_BYTE_SETS 6
-#endif
-#ifndef CM_WEIGHT0
-#define CM_WEIGHT0 (1 << 10)
-#endif
+/* Each context reads the previous bytes its mask picks (bit i: the byte
+   i + 1 back); CM_WORD adds the word being read (letters, digits, '_' and
+   '.': the shader text's names and numerals), CM_RECORD the byte one record
+   of CM_RECORD_SIZE back (the executable's symbol and relocation tables). */
+enum { CM_WORD = 0x100, CM_RECORD = 0x200 };
+static const uint16_t cm_contexts[] = {0x00, 0x01, 0x03, 0x0F, CM_WORD, CM_WORD | 0x01, 0x02, 0x05, 0x06,
+                                       0xFF, CM_RECORD | 0x01, 0x18, 0xF0, 0x13, 0x09, 0x3C, 0x0C};
 
-static const uint16_t cm_contexts[] = {CM_CONTEXTS};
-enum { CM_N = sizeof cm_contexts / sizeof *cm_contexts + 1 };
+enum {
+    CM_N = sizeof cm_contexts / sizeof *cm_contexts + 1, /* the contexts, then the match model */
+    CM_RECORD_SIZE = 24,
+    CM_TABLE_BITS = 25,   /* the contexts' slots: 128 MB */
+    CM_LIMIT = 3,         /* a slot moves by 2 / (2n + 3) of its error, n counted up to this */
+    CM_MATCH_LIMIT = 30,  /* the same for the match model's few slots */
+    CM_MATCH_BITS = 18,   /* where each hashed 3 bytes last ended */
+    CM_MATCH_MAX = 15,    /* match lengths counted up to this */
+    CM_BYTE_SETS = 6,     /* weight sets by each of the last 6 bytes */
+    CM_WEIGHT0 = 1 << 10, /* each weight at first, in 65536ths */
+    CM_RATE = 3           /* the mixer's step, in 32768ths of input times error */
+};
 
 struct cm { /* the small fields first, near the start: shorter code */
-    uint32_t c0, bits, p, word;
-    uint32_t pos, match, match_length, half; /* the match: where it continues, its length */
+    uint32_t c0, bits, p, word; /* the bits of the byte so far after a leading 1, their count */
+    uint32_t pos, match, match_length; /* the match: where it continues, its length */
+    uint32_t half; /* the bits of the current half byte after a leading 1 */
     uint64_t history; /* the last 8 bytes, the latest lowest */
     uint8_t* out; /* the bytes so far, written here as they complete */
     uint32_t* match_slot;
-    int32_t* w[CM_BYTE_SETS + 1];
+    int32_t* w[CM_BYTE_SETS + 1]; /* the weight sets in use */
     uint32_t hash[CM_N];
     uint32_t* slot[CM_N];
     uint32_t* bucket[CM_N]; /* each context's 15 slots for the bits of the current half byte */
@@ -72,11 +51,13 @@ struct cm { /* the small fields first, near the start: shorter code */
     uint32_t match_counts[32]; /* by the match's length and the bit it expects */
     int16_t stretch[4096];
     int16_t squash[4096]; /* at 2048 + x */
-    /* The mixer's weights: 16 sets by the match's length, then for each of the last CM_BYTE_SETS bytes 65536 by the
-       bits so far and that byte. The sets in use are summed. */
+    /* The mixer's weights: 16 sets by the match's length, then for each of
+       the last CM_BYTE_SETS bytes 65536 by that byte and the bits so far. */
     int32_t weights[(16 + CM_BYTE_SETS * 65536) * CM_N];
     uint32_t matches[1 << CM_MATCH_BITS]; /* where the bytes after each hashed string began */
-    uint32_t table[1 << CM_TABLE_BITS] __attribute__((aligned(64))); /* probability << 10 | count, the probability xor one half */
+    /* Each slot: a probability in 22 bits, xor one half so that zero is
+       even, above a count in 10 bits. 16 slots to a cache line. */
+    uint32_t table[1 << CM_TABLE_BITS] __attribute__((aligned(64)));
 };
 
 /* Fills what does not start at zero; the rest must be zero. */
@@ -98,10 +79,10 @@ static void cm_start(struct cm* m) {
     m->c0 = m->half = 1;
 }
 
-/* The probability, 1 to 4095 in 4096ths, that the next bit is 1. */
+/* The probability, 2 to 4094 in 4096ths, that the next bit is 1. */
 static uint32_t cm_predict(struct cm* m) {
     int64_t dot = 0;
-    m->w[0] = &m->weights[CM_SELECT * CM_N];
+    m->w[0] = &m->weights[m->match_length * CM_N];
     for (int k = 0; k < CM_BYTE_SETS; ++k)
         m->w[k + 1] = &m->weights[(16 + k * 65536 + (m->c0 | (uint32_t)(m->history >> 8 * k & 255) << 8)) * CM_N];
     uint32_t expected = (uint32_t)m->out[m->match] | 256, mc = 0;
@@ -126,17 +107,19 @@ static void cm_update(struct cm* m, uint32_t bit) {
     int32_t err = (int32_t)(bit << 12) - (int32_t)m->p;
     m->slot[CM_N - 1] = m->match_slot;
     for (int i = 0; i < CM_N; ++i) {
-        int32_t dw = (m->in[i] * err * CM_RATE) >> CM_RATE_SHIFT;
+        int32_t dw = (m->in[i] * err * CM_RATE) >> 15;
         for (int k = 0; k <= CM_BYTE_SETS; ++k) m->w[k][i] += dw;
         uint32_t s = *m->slot[i], n = s & 1023;
         int32_t p = (int32_t)((s >> 10) ^ (1u << 21));
-        p += ((int32_t)(bit << 22) - p) * 2 / (int32_t)(2 * n + CM_D);
-        *m->slot[i] = (((uint32_t)p ^ (1u << 21)) << 10) | (n + (n < (i == CM_N - 1 ? 30 : CM_LIMIT)));
+        p += ((int32_t)(bit << 22) - p) * 2 / (int32_t)(2 * n + 3);
+        *m->slot[i] = (((uint32_t)p ^ (1u << 21)) << 10) | (n + (n < (i == CM_N - 1 ? CM_MATCH_LIMIT : CM_LIMIT)));
     }
     m->c0 = m->c0 << 1 | bit;
     m->half = m->half << 1 | bit;
     if (++m->bits == 4) m->half = 1;
     if (m->c0 < 256) return;
+    /* A whole byte: the match goes on or a new one is looked up, and each
+       context's hash is made anew. */
     uint32_t c = m->c0 & 255;
     m->out[m->pos++] = (uint8_t)c;
     m->history = m->history << 8 | c;
@@ -147,7 +130,7 @@ static void cm_update(struct cm* m, uint32_t bit) {
         ++m->match;
     } else {
         m->match_length = 0;
-        uint32_t* at = &m->matches[(uint32_t)((m->history & CM_MATCH_MIN) * 0x9E3779B97F4A7C15ull >> (64 - CM_MATCH_BITS))];
+        uint32_t* at = &m->matches[(m->history & 0xFFFFFF) * 0x9E3779B97F4A7C15ull >> (64 - CM_MATCH_BITS)];
         if (*at) {
             m->match = *at;
             while (m->match_length < m->match && m->match_length < CM_MATCH_MAX &&

@@ -3,9 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
-extern "C" {
 #include "cm_model.h"
-}
 
 namespace {
 
