@@ -21,7 +21,7 @@
    of CM_RECORD_SIZE back (the executable's symbol and relocation tables). */
 enum { CM_WORD = 0x100, CM_RECORD = 0x200 };
 static const uint16_t cm_contexts[] = {0x00, 0x01, 0x03, 0x0F, CM_WORD, CM_WORD | 0x01, 0x02, 0x05, 0x06,
-                                       0xFF, CM_RECORD | 0x01, 0x18, 0xF0, 0x13, 0x09, 0x3C, 0x0C};
+                                       0xFF, CM_RECORD, 0x18, 0xF0, 0x13, 0x09, 0x3C, 0x0C};
 
 enum {
     CM_N = sizeof cm_contexts / sizeof *cm_contexts + 1, /* the contexts, then the match model */
