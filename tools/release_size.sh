@@ -16,9 +16,10 @@ sed -n '/_minified\[\] =/,/)GLSL";/p' "$header" | grep -v '_minified\[\] =' > "$
 shaders=$(packed_size "$work/shaders")
 objcopy -O binary --only-section=.text "$unpacked" "$work/text"
 code=$(packed_size "$work/text")
-# Unpacking alone: a file-size limit stops the launcher at writing the show.
-# Its processor time (user and system) and its peak memory.
-unpacking=$( (trap '' XFSZ; ulimit -f 8; /usr/bin/time -f '%e %U %S %M' "$release") 2>&1 | tail -n 1 |
+# Unpacking alone: a file-size limit stops the launcher at writing the show
+# (and without a display the show would stop at once). Its processor time
+# (user and system) and its peak memory.
+unpacking=$( (trap '' XFSZ; ulimit -f 8; DISPLAY= /usr/bin/time -f '%e %U %S %M' "$release") 2>&1 | tail -n 1 |
   awk '{ printf "%d ms of processor time (%d ms on the clock), %d MB", ($2 + $3) * 1000, $1 * 1000, $4 / 1024 }')
 echo "64k release: $total of 65536 bytes ($(( 100 * total / 65536 ))%), $(( 65536 - total )) to spare"
 echo "  launcher and unpacker       $(( total - payload ))"
