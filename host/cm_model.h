@@ -37,7 +37,8 @@ enum {
 };
 
 struct cm { /* the small fields first, near the start: shorter code */
-    uint32_t c0, bits, p, word; /* the bits of the byte so far after a leading 1, their count */
+    uint32_t c0, bits; /* the bits of the byte so far after a leading 1, their count */
+    uint32_t p, word; /* the last prediction; the hash of the word being read */
     uint32_t pos, match, match_length; /* the match: where it continues, its length */
     uint32_t half; /* the bits of the current half byte after a leading 1 */
     uint64_t history; /* the last 8 bytes, the latest lowest */
@@ -49,8 +50,8 @@ struct cm { /* the small fields first, near the start: shorter code */
     uint32_t* bucket[CM_N]; /* each context's 15 slots for the bits of the current half byte */
     int32_t in[CM_N];
     uint32_t match_counts[32]; /* by the match's length and the bit it expects */
-    int16_t stretch[4096];
-    int16_t squash[4096]; /* at 2048 + x */
+    int16_t stretch[4096]; /* ln(p / (1 - p)), 256 to one, by p in 4096ths */
+    int16_t squash[4096]; /* its inverse, at 2048 + x */
     /* The mixer's weights: 16 sets by the match's length, then for each of
        the last CM_BYTE_SETS bytes 65536 by that byte and the bits so far. */
     int32_t weights[(16 + CM_BYTE_SETS * 65536) * CM_N];
@@ -103,6 +104,8 @@ static uint32_t cm_predict(struct cm* m) {
     return m->p = (uint32_t)m->squash[2048 + dot]; /* 2 to 4094 */
 }
 
+/* Learns the bit the last prediction was for: the mixer's weights in use
+   and every slot move towards it. */
 static void cm_update(struct cm* m, uint32_t bit) {
     int32_t err = (int32_t)(bit << 12) - (int32_t)m->p;
     m->slot[CM_N - 1] = m->match_slot;

@@ -7,8 +7,8 @@
 
 namespace {
 
-// A zeroed model, as cm_start and cm_unpack want it (tens of megabytes,
-// mapped on demand).
+// A zeroed model, as cm_start and cm_unpack want it (about 150 MB, mapped
+// as it is touched).
 std::unique_ptr<cm, void (*)(void*)> new_model() {
     cm* m = static_cast<cm*>(std::calloc(1, sizeof(cm)));
     if (!m) throw std::bad_alloc();
@@ -19,7 +19,7 @@ std::unique_ptr<cm, void (*)(void*)> new_model() {
 
 std::vector<unsigned char> cm_pack(const std::vector<unsigned char>& bytes) {
     const auto m = new_model();
-    std::vector<unsigned char> seen(bytes.size()), packed;
+    std::vector<unsigned char> seen(bytes.size()), packed;   // seen: what the model has read
     m->out = seen.data();
     cm_start(m.get());
     uint32_t low = 0, high = 0xFFFFFFFFu;
