@@ -7,8 +7,8 @@ packages=(
   libgtest-dev glslang-tools
   xvfb xdotool x11-utils imagemagick faketime
   pulseaudio pulseaudio-utils libasound2-plugins
-  xz-utils binutils
-  ffmpeg libpng-dev liblzma-dev
+  binutils time
+  ffmpeg libpng-dev
 )
 missing=()
 for p in "${packages[@]}"; do

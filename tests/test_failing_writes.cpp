@@ -43,7 +43,6 @@ TEST(FailingWrites, NonZeroWithTheReasonAndNoFileThatLooksWhole) {
     std::mt19937 noise(7);
     for (char& c : random) c = static_cast<char>(noise());
     std::ofstream(dir / "in", std::ios::binary) << random;
-    ASSERT_EQ(run("cd " + quoted(dir) + " && xz --format=lzma --keep in").status, 0);
     fs::copy_file(tool("elf_trim"), dir / "elf");
     const std::string elf = file_text(dir / "elf");
 
@@ -53,7 +52,7 @@ TEST(FailingWrites, NonZeroWithTheReasonAndNoFileThatLooksWhole) {
         {"render_song", "--from 1 --to 1.1", "", false, ""},
         {"contact_sheet", "--frame 64x36 --tile 64x36 --from 24 --to 25", "", false, ""},
         {"capture", "--size 64x36 --fps 10 --to 1", "", true, ""},
-        {"pack_payload", "in in.lzma", "", false, ""},
+        {"pack_payload", "in", "", false, ""},
         {"elf_trim", "elf", "", false, ""},
     };
     const Case cases[] = {

@@ -1,7 +1,7 @@
 // The release's build steps on real and crafted inputs: elf_trim cuts an
 // executable to what the loader reads and refuses headers that point past
-// the file; pack_payload embeds an LZMA stream only when it decodes to the
-// executable, and names the input it cannot read.
+// the file; pack_payload writes the launcher's header, and names the input it
+// cannot read.
 #include "tool_run.h"
 
 #include <elf.h>
@@ -108,31 +108,20 @@ TEST(ElfTrim, RefusesCraftedHeadersAndUnreadableInputs) {
     }
 }
 
-TEST(PackPayload, EmbedsOnlyAStreamThatDecodesToTheShow) {
+TEST(PackPayload, WritesTheLaunchersHeaderOrNamesTheInputItCannotRead) {
     const fs::path dir = scratch("pack");
     write(dir / "show", std::string(2000, 'a') + "the show");
-    write(dir / "other", "another file");
-    write(dir / "random", "\x5d\x00\x00\x80\x00\xff\xff\xff\xff\xff\xff\xff\xff\x13\x37\xca\xfe\xba\xbe\x00");
     const std::string in = "cd " + quoted(dir) + " && ";
-    ASSERT_EQ(run(in + "xz --format=lzma --keep show && xz --format=lzma --keep other").status, 0);
-    const Result ok = run(in + tool("pack_payload") + " show show.lzma payload.h");
+    const Result ok = run(in + tool("pack_payload") + " show payload.h");
     ASSERT_EQ(ok.status, 0) << ok.err;
     const std::string header = file_text(dir / "payload.h");
     EXPECT_NE(header.find("unpacked_size = 2008 "), std::string::npos) << header;
     EXPECT_NE(header.find("payload[] = {"), std::string::npos) << header;
 
-    const struct {
-        const char* packed;
-        std::string message;
-    } cases[] = {
-        {"random", "pack_payload: random is not an LZMA stream of show\n"},
-        {"other.lzma", "pack_payload: other.lzma is not an LZMA stream of show\n"},
-        {"missing.lzma", "pack_payload: cannot read missing.lzma: No such file or directory\n"},
-    };
-    for (const auto& c : cases) {
-        const Result r = run(in + tool("pack_payload") + " show " + c.packed + " out.h");
-        EXPECT_EQ(r.status, 1) << c.packed;
-        EXPECT_EQ(r.err, c.message);
-        EXPECT_FALSE(fs::exists(dir / "out.h")) << c.packed;
+    for (const auto& [input, reason] : {std::pair{"missing", "No such file or directory"}, {".", "Is a directory"}}) {
+        const Result r = run(in + tool("pack_payload") + " " + input + " out.h");
+        EXPECT_EQ(r.status, 1) << input;
+        EXPECT_EQ(r.err, std::string("pack_payload: cannot read ") + input + ": " + reason + "\n");
+        EXPECT_FALSE(fs::exists(dir / "out.h")) << input;
     }
 }

@@ -119,7 +119,8 @@ TEST(ToolArguments, BadOnesAreRefusedInOneLineBeforeAnyWork) {
         {"bench_frames", "--run 5", 2, "--run takes no show times"},
         {"bench_song", "x", 2, "takes no arguments"},
         {"bench_song", "--frames 5", 2, "unknown option '--frames'"},
-        {"pack_payload", "a b", 2, "give UNPACKED, PACKED.lzma and OUT.h"},
+        {"pack_payload", "a", 2, "give UNPACKED and OUT.h"},
+        {"pack_payload", "a b c", 2, "give UNPACKED and OUT.h"},
         {"elf_trim", "", 2, "give IN and at most one OUT"},
         {"elf_trim", "a b c", 2, "give IN and at most one OUT"},
     };

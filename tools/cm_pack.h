@@ -1,0 +1,10 @@
+// The release's packer: the show's bytes coded with the model the launcher
+// unpacks them with (host/cm_model.h).
+#pragma once
+#include <cstddef>
+#include <vector>
+
+// The bytes packed: the arithmetic code, ending with its 4-byte flush.
+std::vector<unsigned char> cm_pack(const std::vector<unsigned char>& bytes);
+// The first size bytes the packed code unpacks to, as the launcher does it.
+std::vector<unsigned char> cm_unpack(const std::vector<unsigned char>& packed, size_t size);
