@@ -2,9 +2,10 @@
 // declares itself gets one or two letters, the most frequent the shortest.
 // A name used outside the functions or on a preprocessor line is global: it
 // has one short name everywhere. The other names are a function's own
-// (parameters and locals): each function names its own from the same
-// sequence of slots, never a global's, so scopes and shadows read as before
-// and the functions look alike to the packer. Kept as they are: GLSL's own
+// (parameters and locals): they are named from one sequence of slots, never
+// a global's, so scopes and shadows read as before; a name that many
+// functions use (uv, col) takes the same slot in all of them, so that the
+// functions look alike to the packer. Kept as they are: GLSL's own
 // words, names after a '.' anywhere (swizzles, struct fields), what the host
 // and the other stage see (uniforms, inputs and outputs, main) and the
 // stretch bounds the host defines (T0, T1).
@@ -124,8 +125,7 @@ std::string short_names(const std::string& text) {
         before = s.back();
     }
 
-    // How often each global name, and each function's own, is used; the
-    // k-th most used of every function's own share slot k.
+    // How often each global name, and each function's own, is used.
     std::map<std::string, int> uses;
     std::map<int, std::map<std::string, int>> own_uses;
     for (size_t i = 0; i < ts.size(); ++i) {
@@ -136,15 +136,30 @@ std::string short_names(const std::string& text) {
     }
     std::map<std::pair<int, std::string>, std::string> slot_of;
     std::vector<int> slot_uses;
-    for (const auto& [f, names] : own_uses) {
-        std::vector<std::pair<int, std::string>> order;
-        for (const auto& [name, n] : names) order.push_back({-n, name});
-        std::sort(order.begin(), order.end());
-        for (size_t k = 0; k < order.size(); ++k) {
-            if (slot_uses.size() <= k) slot_uses.push_back(0);
-            slot_uses[k] -= order[k].first;
-            slot_of[{f, order[k].second}] = std::to_string(k);   // digits: never a name
-        }
+    // Each own name, the most used over all functions first, takes the first
+    // slot that no other name of a function it is used in holds: a name used
+    // in many functions (uv, col) has the same short name in all of them.
+    std::map<std::string, int> total;
+    for (const auto& [f, names] : own_uses)
+        for (const auto& [name, n] : names) total[name] += n;
+    std::vector<std::pair<int, std::string>> by_total;
+    for (const auto& [name, n] : total) by_total.push_back({-n, name});
+    std::sort(by_total.begin(), by_total.end());
+    std::map<int, std::set<size_t>> taken;   // each function's slots
+    for (const auto& entry : by_total) {
+        const std::string& name = entry.second;
+        std::set<size_t> busy;
+        for (const auto& [f, names] : own_uses)
+            if (names.count(name)) busy.insert(taken[f].begin(), taken[f].end());
+        size_t k = 0;
+        while (busy.count(k)) ++k;
+        if (slot_uses.size() <= k) slot_uses.resize(k + 1, 0);
+        for (const auto& [f, names] : own_uses)
+            if (names.count(name)) {
+                taken[f].insert(k);
+                slot_uses[k] += names.at(name);
+                slot_of[{f, name}] = std::to_string(k);   // digits: never a name
+            }
     }
     for (size_t k = 0; k < slot_uses.size(); ++k) uses[std::to_string(k)] = slot_uses[k];
 
