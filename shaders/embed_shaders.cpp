@@ -88,8 +88,11 @@ static bool ident_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-static bool operator_char(char c) {
-    return c && std::string("+-*/%<>=!&|^").find(c) != std::string::npos;
+// Whether two operator characters side by side would read as one token
+// (a+ +b, a< =b) or open a comment (a/ *p): then a space stays between them.
+static bool joins(char a, char b) {
+    static const std::string pairs = "++ -- += -= *= /= %= <= >= == != && || ^^ << >> &= |= ^= // /*";
+    return a && b && pairs.find(std::string{a, b}) != std::string::npos;
 }
 
 // One line of GLSL without comments, white space dropped except where it
@@ -105,7 +108,7 @@ static std::string squeeze(const std::string& line) {
         size_t j = i;
         while (j < line.size() && (line[j] == ' ' || line[j] == '\t')) ++j;
         char before = out.empty() ? 0 : out.back(), after = j < line.size() ? line[j] : 0;
-        if ((ident_char(before) && ident_char(after)) || (operator_char(before) && operator_char(after)))
+        if ((ident_char(before) && ident_char(after)) || joins(before, after))
             out += ' ';
         i = j - 1;
     }
@@ -194,7 +197,7 @@ static std::string minify(const std::string& src) {
             if (s.front() == ' ') s.erase(0, 1);
             if (s.back() == ' ') s.pop_back();
             char before = out.empty() ? 0 : out.back();
-            if ((ident_char(before) && ident_char(s.front())) || (operator_char(before) && operator_char(s.front())))
+            if ((ident_char(before) && ident_char(s.front())) || joins(before, s.front()))
                 out += ' ';
             out += s;
         }
