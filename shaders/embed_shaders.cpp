@@ -152,6 +152,54 @@ static std::string short_numerals(const std::string& s) {
     return out;
 }
 
+// Whole float numerals (1., -2.) written as integers where GLSL turns the
+// integer into the same float: an argument of a vector or matrix constructor
+// or of a built-in that takes floats only, a side of a comparison, the value
+// of an assignment or initialisation (float a=1,b=2;). Elsewhere an integer
+// could change the type of what it is part of (1./2.), so it stays a float.
+static std::string integer_numerals(const std::string& s) {
+    static const std::string float_callees =
+        " vec2 vec3 vec4 mat2 mat3 mat4 smoothstep mix step pow exp log sqrt sin cos tan asin acos atan fract mod"
+        " floor ceil length distance dot cross normalize ";
+    std::string out, word;
+    std::vector<bool> converts;   // for each open parenthesis: whether its arguments become floats
+    for (size_t i = 0; i < s.size();) {
+        char c = s[i];
+        if (ident_char(c) && !(c >= '0' && c <= '9')) {
+            size_t j = i;
+            while (j < s.size() && ident_char(s[j])) ++j;
+            word = s.substr(i, j - i);
+            out += word;
+            i = j;
+            continue;
+        }
+        if (c == '(') converts.push_back(float_callees.find(" " + word + " ") != std::string::npos);
+        if (c == ')' && !converts.empty()) converts.pop_back();
+        word.clear();
+        bool numeral = c >= '0' && c <= '9' && (i == 0 || (!ident_char(s[i - 1]) && s[i - 1] != '.'));
+        size_t j = i;
+        while (numeral && j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
+        if (!numeral || j + 1 >= s.size() || s[j] != '.' || ident_char(s[j + 1]) || s[j + 1] == '.') {
+            out += c;
+            ++i;
+            continue;
+        }
+        size_t from = i > 0 && s[i - 1] == '-' ? i - 1 : i;   // a sign belongs to the numeral
+        char before = from > 0 ? s[from - 1] : 0, after = s[j + 1];
+        char before2 = from > 1 ? s[from - 2] : 0;
+        bool argument = !converts.empty() && converts.back() && (before == '(' || before == ',') &&
+                        (after == ',' || after == ')');
+        bool relation = before == '<' || before == '>' ||
+                        (before == '=' && before2 && std::string("=!<>").find(before2) != std::string::npos);
+        bool compared = relation && std::string(");,&|?:]").find(after) != std::string::npos;
+        bool assigned = before == '=' && (ident_char(before2) || before2 == ']') && (after == ';' || after == ',');
+        out.append(s, i, j - i);
+        if (!(argument || compared || assigned)) out += '.';
+        i = j + 1;
+    }
+    return out;
+}
+
 // The minified text: comments out, each preprocessor line on a line of its
 // own (a #define keeps the space that tells an object-like macro from a
 // function-like one), everything else on as few lines as that allows.
@@ -216,7 +264,7 @@ static void write_literal(std::ostream& out, const std::string& name, const std:
         out << "R\"GLSL(" << p << ")GLSL\"\n";
         whole += p;
     }
-    out << ";\n\ninline constexpr char " << name << "_minified[] =\nR\"GLSL(" << short_names(minify(whole)) << ")GLSL\";\n\n";
+    out << ";\n\ninline constexpr char " << name << "_minified[] =\nR\"GLSL(" << short_names(integer_numerals(minify(whole))) << ")GLSL\";\n\n";
 }
 
 
