@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // GLSL 3.30's keywords, types and built-in functions, the preprocessor's
@@ -163,17 +164,30 @@ std::string short_names(const std::string& text) {
     }
     for (size_t k = 0; k < slot_uses.size(); ++k) uses[std::to_string(k)] = slot_uses[k];
 
-    // Globals and slots, the most used first, take the short names in order.
-    std::vector<std::pair<int, std::string>> order;
-    for (const auto& [name, n] : uses) order.push_back({-n, name});
+    // Globals and slots, the most used first, take the short names in order:
+    // the one-letter names go to the most used, and within each length the
+    // names are given in the order the text first uses them (slots first),
+    // so that pieces written one after the other are named alike.
+    std::map<std::string, size_t> first;
+    for (size_t i = ts.size(); i-- > 0;)
+        if (ts[i].name) first[spelled(ts[i])] = i;
+    std::vector<std::tuple<int, size_t, std::string>> order;
+    for (const auto& [name, n] : uses) order.push_back({-n, first.count(name) ? first[name] : 0, name});
     std::sort(order.begin(), order.end());
+    size_t one_letter = 0;
+    for (size_t k = 0; short_name(k).size() == 1; ++k) one_letter += !kept.count(short_name(k));
+    auto by_first = [](const auto& a, const auto& b) { return std::get<1>(a) < std::get<1>(b); };
+    if (order.size() > one_letter) {
+        std::stable_sort(order.begin(), order.begin() + one_letter, by_first);
+        std::stable_sort(order.begin() + one_letter, order.end(), by_first);
+    }
     std::map<std::string, std::string> renamed;
     size_t next = 0;
     for (const auto& entry : order) {
         std::string n;
         do n = short_name(next++);
         while (kept.count(n));
-        renamed[entry.second] = n;
+        renamed[std::get<2>(entry)] = n;
     }
 
     std::string out;
