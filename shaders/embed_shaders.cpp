@@ -371,12 +371,12 @@ static std::string timeline_dispatch() {
 
     s += plays(script_start, quit_second);
     s += "// The script. Real time new_ft (seconds since the script began) maps onto\n"
-         "// ft_out piecewise: a row covers new_ft from a up to b and gives ft_out =\n"
+         "// ft_out piecewise: a row covers new_ft from a for n seconds and gives ft_out =\n"
          "// s + f * (new_ft - a). Rows are statements, not a table read at a computed\n"
          "// index, so that the rows of other stretches fold away and the rest cost a\n"
          "// comparison each.\n"
-         "#define REMAP_ROW(a, b, s, f) if (PLAYS(" + std::to_string(script_start) + " + a, " +
-         std::to_string(script_start) + " + b) && new_ft >= float(a)) ft = float(s) + float(f) * (new_ft - float(a));\n\n"
+         "#define REMAP_ROW(a, n, s, f) if (PLAYS(" + std::to_string(script_start) + " + a, " +
+         std::to_string(script_start) + " + a + n) && new_ft >= float(a)) ft = float(s) + float(f) * (new_ft - float(a));\n\n"
          "// ft_out for new_ft, or -1 past the end of the script.\n"
          "float ftRemap(float new_ft) {\n"
          "    if (new_ft < 0.0 || new_ft >= " + num(script_end - script_start) + ") return -1.0;\n"
@@ -386,7 +386,7 @@ static std::string timeline_dispatch() {
         int last = r;
         while (last + 1 < script_rows && script[last + 1].joins) ++last;
         s += "    REMAP_ROW(" + std::to_string(script[r].from - script_start) + ", " +
-             std::to_string(script[last].to - script_start) + ", " + std::to_string(script[r].script_at) + ", " +
+             std::to_string(script[last].to - script[r].from) + ", " + std::to_string(script[r].script_at) + ", " +
              std::to_string(script[r].speed) + ")   // " + std::to_string(script[r].from) + " s  " + script[r].piece +
              "\n";
     }
@@ -399,7 +399,6 @@ static std::string timeline_dispatch() {
     for (int r = 0; r < script_rows; ++r) {
         const Row& w = script[r];
         if (w.draw == Draw::black) continue;
-        double end = w.script_at + w.speed * (w.to - w.from);
         std::string f = "scene_" + stem(w.piece), call;
         switch (w.draw) {
         case Draw::local: call = f + "(fc, x)"; break;
@@ -408,7 +407,7 @@ static std::string timeline_dispatch() {
         case Draw::still: call = f + "(fc)"; break;
         case Draw::black: break;
         }
-        s += plays(w.from, w.to) + "    if (inWindow(ft_out, " + num(w.script_at) + ", " + num(end) +
+        s += plays(w.from, w.to) + "    if (inWindow(ft_out, " + num(w.script_at) + ", " + num(w.speed * (w.to - w.from)) +
              ", x)) col = " + call + ";\n#endif\n";
     }
     s += "    return col;\n}\n#endif\n\n";
