@@ -277,9 +277,11 @@ static std::string num(double v) {   // a GLSL float literal
     return s.find_first_of(".e") == std::string::npos ? s + ".0" : s;
 }
 
+// The guard of what plays from second a to b, by its length: most pieces
+// play three seconds, which packs better than each end's own digits.
 static std::string plays(double a, double b) {
-    return "#if PLAYS(" + std::to_string(static_cast<int>(a)) + ", " + std::to_string(static_cast<int>(b + 0.999)) +
-           ")\n";
+    int from = static_cast<int>(a), to = static_cast<int>(b + 0.999);
+    return "#if PLAYS_FOR(" + std::to_string(from) + ", " + std::to_string(to - from) + ")\n";
 }
 
 static std::string stem(const char* piece) {   // "vignettes/pong" -> "pong"
@@ -375,8 +377,8 @@ static std::string timeline_dispatch() {
          "// s + f * (new_ft - a). Rows are statements, not a table read at a computed\n"
          "// index, so that the rows of other stretches fold away and the rest cost a\n"
          "// comparison each.\n"
-         "#define REMAP_ROW(a, n, s, f) if (PLAYS(" + std::to_string(script_start) + " + a, " +
-         std::to_string(script_start) + " + a + n) && new_ft >= float(a)) ft = float(s) + float(f) * (new_ft - float(a));\n\n"
+         "#define REMAP_ROW(a, n, s, f) if (PLAYS_FOR(" + std::to_string(script_start) +
+         " + a, n) && new_ft >= float(a)) ft = float(s) + float(f) * (new_ft - float(a));\n\n"
          "// ft_out for new_ft, or -1 past the end of the script.\n"
          "float ftRemap(float new_ft) {\n"
          "    if (new_ft < 0.0 || new_ft >= " + num(script_end - script_start) + ") return -1.0;\n"
