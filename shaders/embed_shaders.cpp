@@ -88,8 +88,11 @@ static bool ident_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-static bool operator_char(char c) {
-    return c && std::string("+-*/%<>=!&|^").find(c) != std::string::npos;
+// Whether two operator characters side by side would read as one token
+// (a+ +b, a< =b) or open a comment (a/ *p): then a space stays between them.
+static bool joins(char a, char b) {
+    static const std::string pairs = "++ -- += -= *= /= %= <= >= == != && || ^^ << >> &= |= ^= // /*";
+    return a && b && pairs.find(std::string{a, b}) != std::string::npos;
 }
 
 // One line of GLSL without comments, white space dropped except where it
@@ -105,7 +108,7 @@ static std::string squeeze(const std::string& line) {
         size_t j = i;
         while (j < line.size() && (line[j] == ' ' || line[j] == '\t')) ++j;
         char before = out.empty() ? 0 : out.back(), after = j < line.size() ? line[j] : 0;
-        if ((ident_char(before) && ident_char(after)) || (operator_char(before) && operator_char(after)))
+        if ((ident_char(before) && ident_char(after)) || joins(before, after))
             out += ' ';
         i = j - 1;
     }
@@ -145,6 +148,54 @@ static std::string short_numerals(const std::string& s) {
         if (whole == "0" && !frac.empty()) whole.clear();
         out += whole + "." + frac;
         i = k;
+    }
+    return out;
+}
+
+// Whole float numerals (1., -2.) written as integers where GLSL turns the
+// integer into the same float: an argument of a vector or matrix constructor
+// or of a built-in that takes floats only, a side of a comparison, the value
+// of an assignment or initialisation (float a=1,b=2;). Elsewhere an integer
+// could change the type of what it is part of (1./2.), so it stays a float.
+static std::string integer_numerals(const std::string& s) {
+    static const std::string float_callees =
+        " vec2 vec3 vec4 mat2 mat3 mat4 smoothstep mix step pow exp log sqrt sin cos tan asin acos atan fract mod"
+        " floor ceil length distance dot cross normalize ";
+    std::string out, word;
+    std::vector<bool> converts;   // for each open parenthesis: whether its arguments become floats
+    for (size_t i = 0; i < s.size();) {
+        char c = s[i];
+        if (ident_char(c) && !(c >= '0' && c <= '9')) {
+            size_t j = i;
+            while (j < s.size() && ident_char(s[j])) ++j;
+            word = s.substr(i, j - i);
+            out += word;
+            i = j;
+            continue;
+        }
+        if (c == '(') converts.push_back(float_callees.find(" " + word + " ") != std::string::npos);
+        if (c == ')' && !converts.empty()) converts.pop_back();
+        word.clear();
+        bool numeral = c >= '0' && c <= '9' && (i == 0 || (!ident_char(s[i - 1]) && s[i - 1] != '.'));
+        size_t j = i;
+        while (numeral && j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
+        if (!numeral || j + 1 >= s.size() || s[j] != '.' || ident_char(s[j + 1]) || s[j + 1] == '.') {
+            out += c;
+            ++i;
+            continue;
+        }
+        size_t from = i > 0 && s[i - 1] == '-' ? i - 1 : i;   // a sign belongs to the numeral
+        char before = from > 0 ? s[from - 1] : 0, after = s[j + 1];
+        char before2 = from > 1 ? s[from - 2] : 0;
+        bool argument = !converts.empty() && converts.back() && (before == '(' || before == ',') &&
+                        (after == ',' || after == ')');
+        bool relation = before == '<' || before == '>' ||
+                        (before == '=' && before2 && std::string("=!<>").find(before2) != std::string::npos);
+        bool compared = relation && std::string(");,&|?:]").find(after) != std::string::npos;
+        bool assigned = before == '=' && (ident_char(before2) || before2 == ']') && (after == ';' || after == ',');
+        out.append(s, i, j - i);
+        if (!(argument || compared || assigned)) out += '.';
+        i = j + 1;
     }
     return out;
 }
@@ -194,7 +245,7 @@ static std::string minify(const std::string& src) {
             if (s.front() == ' ') s.erase(0, 1);
             if (s.back() == ' ') s.pop_back();
             char before = out.empty() ? 0 : out.back();
-            if ((ident_char(before) && ident_char(s.front())) || (operator_char(before) && operator_char(s.front())))
+            if ((ident_char(before) && ident_char(s.front())) || joins(before, s.front()))
                 out += ' ';
             out += s;
         }
@@ -213,7 +264,7 @@ static void write_literal(std::ostream& out, const std::string& name, const std:
         out << "R\"GLSL(" << p << ")GLSL\"\n";
         whole += p;
     }
-    out << ";\n\ninline constexpr char " << name << "_minified[] =\nR\"GLSL(" << short_names(minify(whole)) << ")GLSL\";\n\n";
+    out << ";\n\ninline constexpr char " << name << "_minified[] =\nR\"GLSL(" << short_names(integer_numerals(minify(whole))) << ")GLSL\";\n\n";
 }
 
 
@@ -226,9 +277,11 @@ static std::string num(double v) {   // a GLSL float literal
     return s.find_first_of(".e") == std::string::npos ? s + ".0" : s;
 }
 
+// The guard of what plays from second a to b, by its length: most pieces
+// play three seconds, which packs better than each end's own digits.
 static std::string plays(double a, double b) {
-    return "#if PLAYS(" + std::to_string(static_cast<int>(a)) + ", " + std::to_string(static_cast<int>(b + 0.999)) +
-           ")\n";
+    int from = static_cast<int>(a), to = static_cast<int>(b + 0.999);
+    return "#if PLAYS_FOR(" + std::to_string(from) + ", " + std::to_string(to - from) + ")\n";
 }
 
 static std::string stem(const char* piece) {   // "vignettes/pong" -> "pong"
@@ -320,12 +373,12 @@ static std::string timeline_dispatch() {
 
     s += plays(script_start, quit_second);
     s += "// The script. Real time new_ft (seconds since the script began) maps onto\n"
-         "// ft_out piecewise: a row covers new_ft from a up to b and gives ft_out =\n"
+         "// ft_out piecewise: a row covers new_ft from a for n seconds and gives ft_out =\n"
          "// s + f * (new_ft - a). Rows are statements, not a table read at a computed\n"
          "// index, so that the rows of other stretches fold away and the rest cost a\n"
          "// comparison each.\n"
-         "#define REMAP_ROW(a, b, s, f) if (PLAYS(" + std::to_string(script_start) + " + a, " +
-         std::to_string(script_start) + " + b) && new_ft >= float(a)) ft = float(s) + float(f) * (new_ft - float(a));\n\n"
+         "#define REMAP_ROW(a, n, s, f) if (PLAYS_FOR(" + std::to_string(script_start) +
+         " + a, n) && new_ft >= float(a)) ft = float(s) + float(f) * (new_ft - float(a));\n\n"
          "// ft_out for new_ft, or -1 past the end of the script.\n"
          "float ftRemap(float new_ft) {\n"
          "    if (new_ft < 0.0 || new_ft >= " + num(script_end - script_start) + ") return -1.0;\n"
@@ -335,7 +388,7 @@ static std::string timeline_dispatch() {
         int last = r;
         while (last + 1 < script_rows && script[last + 1].joins) ++last;
         s += "    REMAP_ROW(" + std::to_string(script[r].from - script_start) + ", " +
-             std::to_string(script[last].to - script_start) + ", " + std::to_string(script[r].script_at) + ", " +
+             std::to_string(script[last].to - script[r].from) + ", " + std::to_string(script[r].script_at) + ", " +
              std::to_string(script[r].speed) + ")   // " + std::to_string(script[r].from) + " s  " + script[r].piece +
              "\n";
     }
@@ -348,7 +401,6 @@ static std::string timeline_dispatch() {
     for (int r = 0; r < script_rows; ++r) {
         const Row& w = script[r];
         if (w.draw == Draw::black) continue;
-        double end = w.script_at + w.speed * (w.to - w.from);
         std::string f = "scene_" + stem(w.piece), call;
         switch (w.draw) {
         case Draw::local: call = f + "(fc, x)"; break;
@@ -357,7 +409,7 @@ static std::string timeline_dispatch() {
         case Draw::still: call = f + "(fc)"; break;
         case Draw::black: break;
         }
-        s += plays(w.from, w.to) + "    if (inWindow(ft_out, " + num(w.script_at) + ", " + num(end) +
+        s += plays(w.from, w.to) + "    if (inWindow(ft_out, " + num(w.script_at) + ", " + num(w.speed * (w.to - w.from)) +
              ", x)) col = " + call + ";\n#endif\n";
     }
     s += "    return col;\n}\n#endif\n\n";

@@ -2,9 +2,10 @@
 // declares itself gets one or two letters, the most frequent the shortest.
 // A name used outside the functions or on a preprocessor line is global: it
 // has one short name everywhere. The other names are a function's own
-// (parameters and locals): each function names its own from the same
-// sequence of slots, never a global's, so scopes and shadows read as before
-// and the functions look alike to the packer. Kept as they are: GLSL's own
+// (parameters and locals): they are named from one sequence of slots, never
+// a global's, so scopes and shadows read as before; a name that many
+// functions use (uv, col) takes the same slot in all of them, so that the
+// functions look alike to the packer. Kept as they are: GLSL's own
 // words, names after a '.' anywhere (swizzles, struct fields), what the host
 // and the other stage see (uniforms, inputs and outputs, main) and the
 // stretch bounds the host defines (T0, T1).
@@ -13,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // GLSL 3.30's keywords, types and built-in functions, the preprocessor's
@@ -124,8 +126,7 @@ std::string short_names(const std::string& text) {
         before = s.back();
     }
 
-    // How often each global name, and each function's own, is used; the
-    // k-th most used of every function's own share slot k.
+    // How often each global name, and each function's own, is used.
     std::map<std::string, int> uses;
     std::map<int, std::map<std::string, int>> own_uses;
     for (size_t i = 0; i < ts.size(); ++i) {
@@ -136,29 +137,57 @@ std::string short_names(const std::string& text) {
     }
     std::map<std::pair<int, std::string>, std::string> slot_of;
     std::vector<int> slot_uses;
-    for (const auto& [f, names] : own_uses) {
-        std::vector<std::pair<int, std::string>> order;
-        for (const auto& [name, n] : names) order.push_back({-n, name});
-        std::sort(order.begin(), order.end());
-        for (size_t k = 0; k < order.size(); ++k) {
-            if (slot_uses.size() <= k) slot_uses.push_back(0);
-            slot_uses[k] -= order[k].first;
-            slot_of[{f, order[k].second}] = std::to_string(k);   // digits: never a name
-        }
+    // Each own name, the most used over all functions first, takes the first
+    // slot that no other name of a function it is used in holds: a name used
+    // in many functions (uv, col) has the same short name in all of them.
+    std::map<std::string, int> total;
+    for (const auto& [f, names] : own_uses)
+        for (const auto& [name, n] : names) total[name] += n;
+    std::vector<std::pair<int, std::string>> by_total;
+    for (const auto& [name, n] : total) by_total.push_back({-n, name});
+    std::sort(by_total.begin(), by_total.end());
+    std::map<int, std::set<size_t>> taken;   // each function's slots
+    for (const auto& entry : by_total) {
+        const std::string& name = entry.second;
+        std::set<size_t> busy;
+        for (const auto& [f, names] : own_uses)
+            if (names.count(name)) busy.insert(taken[f].begin(), taken[f].end());
+        size_t k = 0;
+        while (busy.count(k)) ++k;
+        if (slot_uses.size() <= k) slot_uses.resize(k + 1, 0);
+        for (const auto& [f, names] : own_uses)
+            if (names.count(name)) {
+                taken[f].insert(k);
+                slot_uses[k] += names.at(name);
+                slot_of[{f, name}] = std::to_string(k);   // digits: never a name
+            }
     }
     for (size_t k = 0; k < slot_uses.size(); ++k) uses[std::to_string(k)] = slot_uses[k];
 
-    // Globals and slots, the most used first, take the short names in order.
-    std::vector<std::pair<int, std::string>> order;
-    for (const auto& [name, n] : uses) order.push_back({-n, name});
+    // Globals and slots, the most used first, take the short names in order:
+    // the one-letter names go to the most used, and within each length the
+    // names are given in the order the text first uses them (slots first),
+    // so that pieces written one after the other are named alike.
+    std::map<std::string, size_t> first;
+    for (size_t i = ts.size(); i-- > 0;)
+        if (ts[i].name) first[spelled(ts[i])] = i;
+    std::vector<std::tuple<int, size_t, std::string>> order;
+    for (const auto& [name, n] : uses) order.push_back({-n, first.count(name) ? first[name] : 0, name});
     std::sort(order.begin(), order.end());
+    size_t one_letter = 0;
+    for (size_t k = 0; short_name(k).size() == 1; ++k) one_letter += !kept.count(short_name(k));
+    auto by_first = [](const auto& a, const auto& b) { return std::get<1>(a) < std::get<1>(b); };
+    if (order.size() > one_letter) {
+        std::stable_sort(order.begin(), order.begin() + one_letter, by_first);
+        std::stable_sort(order.begin() + one_letter, order.end(), by_first);
+    }
     std::map<std::string, std::string> renamed;
     size_t next = 0;
     for (const auto& entry : order) {
         std::string n;
         do n = short_name(next++);
         while (kept.count(n));
-        renamed[entry.second] = n;
+        renamed[std::get<2>(entry)] = n;
     }
 
     std::string out;

@@ -88,7 +88,7 @@ TEST(Stretches, DerivedFormsAgreeWithTheTimeline) {
         }
         if (!r.piece) continue;
         std::string name = std::string(r.piece).substr(std::string(r.piece).rfind('/') + 1);
-        std::string guard = "#if PLAYS(" + std::to_string(r.from) + ", " + std::to_string(r.to) + ")\n";
+        std::string guard = "#if PLAYS_FOR(" + std::to_string(r.from) + ", " + std::to_string(r.to - r.from) + ")\n";
         std::string window = "    if (inWindow(ft_out, " + std::to_string(r.script_at) + ".0, ";
         size_t at = text.find(guard + window);
         ASSERT_NE(at, std::string::npos) << r.piece;

@@ -19,6 +19,7 @@ out vec4 fragColor;
 #define T1 1000
 #endif
 #define PLAYS(a, b) (T0 < (b) && (a) < T1)
+#define PLAYS_FOR(a, n) PLAYS(a, (a) + (n))   // n seconds from a
 
 // Always 0, but the compiler cannot know it: a loop counted from ZERO is not
 // unrolled, so a function called inside it is compiled once, not per pass.

@@ -20,9 +20,9 @@
 //                              half-sizes h
 //   vigDisc(p, c, k)           p strictly inside the disc centred at c of
 //                              squared radius k
-//   inWindow(ft_out, start, end, x)
-//                              ft_out in the window [start, end) of the
-//                              script, x its local time
+//   inWindow(ft_out, start, len, x)
+//                              ft_out in the window [start, start + len) of
+//                              the script, x its local time
 //
 // A piece gets its local time; the script's timeline (host/timeline.h) says
 // when it plays and whether it fades itself or is faded by the script:
@@ -66,9 +66,11 @@ bool vigDisc(vec2 p, vec2 c, float k) {
 
 #define VIG_TITLE(col, S, fc, yf, h, c) TEXT_CENTRED(col, S, fc, (yf) * R.y, h, c)
 
-bool inWindow(float ft_out, float start, float end, out float x) {
+// The window's length rather than its end: most are 12 long, which packs
+// better than each end's own digits (start + len is exact).
+bool inWindow(float ft_out, float start, float len, out float x) {
     x = ft_out - start;
-    return ft_out >= start && ft_out < end;
+    return ft_out >= start && ft_out < start + len;
 }
 
 // Helpers that several pieces share. Boxes and ranges are strict.
