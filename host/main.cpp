@@ -231,10 +231,9 @@ int main(int argc, char** argv) {
         int w = scaled_size(width, level), h = scaled_size(height, level);
         bool direct = w == width && h == height && window_width == width && window_height == height;
         Target& target = targets[relayed ? &view - relay.views : 0];   // each context its own
-        if (!direct) draw_into(view.gl, target, w, h);
-        draw_frame(view, t, beat_pulse(t), w, h);
-        if (!direct) show_target(view.gl, target, window_width, window_height,
-                                 fit_picture(window_width, window_height, width, height));
+        if (direct) draw_frame(view, t, beat_pulse(t));
+        else draw_scaled(view, target, t, beat_pulse(t), w, h, 0, window_width, window_height,
+                         fit_picture(window_width, window_height, width, height));
         glXSwapBuffers(dpy, win);
     }
 

@@ -10,6 +10,7 @@
 #endif
 #include "torus.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -88,6 +89,8 @@ bool build_scene_program(ShowGl& s, int i) {
     p.loc_T = gl.glGetUniformLocation(p.program, "T");
     p.loc_R = gl.glGetUniformLocation(p.program, "R");
     p.loc_K = gl.glGetUniformLocation(p.program, "K");
+    p.loc_O = gl.glGetUniformLocation(p.program, "O");
+    p.loc_H = gl.glGetUniformLocation(p.program, "H");
     p.loc_B = gl.glGetUniformLocation(p.program, "B");
     return ok;
 }
@@ -137,35 +140,72 @@ void setup_context(ShowGl& s) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void draw_frame(const ShowGl& s, float t, float b, int w, int h) {
+// Binds show time t's program over the viewport v of the current
+// framebuffer, whose pixels are the show's size over v's: the picture's
+// pixel coordinates count from v's corner in pixels of the show's size.
+// hud is the HUD's part, H.
+static void use_scene(const ShowGl& s, float t, float b, const Placement& v, float hud) {
     const GlApi& gl = s.gl;
-    if (w == 0) {
-        w = s.width;
-        h = s.height;
-    }
-    glViewport(0, 0, w, h);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_BLEND);
+    glViewport(v.x, v.y, v.w, v.h);
     gl.glBindVertexArray(s.scene_vertex_array);
     const SceneProgram& p = s.scenes[stretch_at(t)];
     gl.glUseProgram(p.program);
     gl.glUniform1f(p.loc_T, t);
     gl.glUniform1f(p.loc_B, b);
     gl.glUniform2f(p.loc_R, static_cast<float>(s.width), static_cast<float>(s.height));
-    gl.glUniform2f(p.loc_K, static_cast<float>(s.width) / static_cast<float>(w),
-                   static_cast<float>(s.height) / static_cast<float>(h));
+    gl.glUniform2f(p.loc_K, static_cast<float>(s.width) / static_cast<float>(v.w),
+                   static_cast<float>(s.height) / static_cast<float>(v.h));
+    gl.glUniform2f(p.loc_O, static_cast<float>(v.x), static_cast<float>(v.y));
+    gl.glUniform1f(p.loc_H, hud);
+}
+
+// The picture, w x h at the bottom-left corner of the current framebuffer.
+static void draw_picture(const ShowGl& s, float t, float b, int w, int h, float hud) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    use_scene(s, t, b, {0, 0, w, h}, hud);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     draw_torus(s, t, b);
 }
 
-void warm_frame(ShowGl& s, float t) {
-    draw_frame(s, t, beat_pulse(t));
-    draw_into(s.gl, s.warm_target, 16, 16);
-    draw_frame(s, t, beat_pulse(t), 16, 16);
-    s.gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+void draw_frame(const ShowGl& s, float t, float b) { draw_picture(s, t, b, s.width, s.height, 0.0f); }
+
+// Act one's HUD rows (director.glsl) in the show's pixels, x counted from
+// `right` times the width: the timer, the title, the scene name (at most ten
+// letters).
+struct HudBox {
+    float right, x0, y0, x1, y1;
+};
+static const HudBox hud_boxes[] = {{0, 14, 14, 54, 26}, {1, -164, 14, -14, 26}, {1, -114, 30, -14, 42}};
+
+// Act one's HUD over the picture at p in the current framebuffer: the
+// program again, alone in its rows' boxes (llvmpipe runs a program for every
+// pixel it draws), premultiplied: what the director draws in.
+static void draw_hud(const ShowGl& s, float t, float b, const Placement& p) {
+    if (t > static_cast<float>(epilogue_start)) return;
+    use_scene(s, t, b, p, 2.0f);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    float kx = static_cast<float>(p.w) / static_cast<float>(s.width);
+    float ky = static_cast<float>(p.h) / static_cast<float>(s.height);
+    for (const HudBox& box : hud_boxes) {
+        float x = box.right * static_cast<float>(s.width);
+        int x0 = p.x + static_cast<int>(std::floor((x + box.x0) * kx));
+        int y0 = p.y + static_cast<int>(std::floor(box.y0 * ky));
+        int x1 = p.x + static_cast<int>(std::ceil((x + box.x1) * kx));
+        int y1 = p.y + static_cast<int>(std::ceil(box.y1 * ky));
+        glScissor(x0, y0, x1 - x0, y1 - y0);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
 }
 
-void draw_into(const GlApi& gl, Target& t, int w, int h) {
+// Makes t w x h, creating it the first time, and binds it for drawing.
+static void draw_into(const GlApi& gl, Target& t, int w, int h) {
     if (!t.framebuffer) {
         gl.glGenFramebuffers(1, &t.framebuffer);
         gl.glGenRenderbuffers(1, &t.colour);
@@ -184,9 +224,21 @@ void draw_into(const GlApi& gl, Target& t, int w, int h) {
     }
 }
 
-void show_target(const GlApi& gl, const Target& t, int ww, int wh, const Placement& p) {
-    gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+void draw_scaled(const ShowGl& s, Target& target, float t, float b, int w, int h, GLuint to, int ww, int wh,
+                 const Placement& p) {
+    const GlApi& gl = s.gl;
+    draw_into(gl, target, w, h);
+    draw_picture(s, t, b, w, h, 1.0f);
+    gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     if (p.w < ww || p.h < wh) glClear(GL_COLOR_BUFFER_BIT);
-    gl.glBlitFramebuffer(0, 0, t.width, t.height, p.x, p.y, p.x + p.w, p.y + p.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.glBlitFramebuffer(0, 0, w, h, p.x, p.y, p.x + p.w, p.y + p.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, to);
+    draw_hud(s, t, b, p);
+}
+
+void warm_frame(ShowGl& s, float t) {
+    GLint current = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &current);
+    draw_frame(s, t, beat_pulse(t));
+    draw_scaled(s, s.warm_target, t, beat_pulse(t), 16, 16, static_cast<GLuint>(current), 16, 16, {0, 0, 16, 16});
 }

@@ -8,7 +8,7 @@
 // A scene program and its uniforms.
 struct SceneProgram {
     GLuint program = 0;
-    GLint loc_T = -1, loc_R = -1, loc_K = -1, loc_B = -1;
+    GLint loc_T = -1, loc_R = -1, loc_K = -1, loc_O = -1, loc_H = -1, loc_B = -1;
 };
 
 // How the scene text becomes programs: one per stretch, each keeping only
@@ -68,21 +68,24 @@ bool build_scene_program(ShowGl& s, int i);
 void setup_context(ShowGl& s);
 
 // Clears, draws the scene triangle at show time t with beat pulse b, and the
-// torus over it when t lies in one of its windows, into a w x h viewport
-// (the framebuffer's size when 0). Drawn smaller, every piece keeps its
-// framing: R stays the framebuffer's size and the scene's pixel coordinates
-// are scaled by the framebuffer's size over the viewport's.
-void draw_frame(const ShowGl& s, float t, float b, int w = 0, int h = 0);
+// torus over it when t lies in one of its windows, into the current
+// framebuffer at the show's size.
+void draw_frame(const ShowGl& s, float t, float b);
 
-// Draws show time t once into the current framebuffer and once into a
-// small offscreen target, so that a program's code is generated for both
-// places the window's frames go: llvmpipe generates it separately for each
-// framebuffer format, at the first draw.
+// The same drawn smaller, w x h, into target (made that size the first time
+// and when the size changes, never otherwise), scaled up (bilinear) into
+// framebuffer `to` of ww x wh at p, black around it; then act one's HUD over
+// it at the resolution of `to`, in a pass confined to the HUD's rows, so
+// that its lettering stays crisp whatever size the picture is drawn at.
+// Every piece keeps its framing: R stays the show's size and the scene's
+// pixel coordinates are scaled by the show's size over the size drawn at.
+// Leaves `to` bound.
+void draw_scaled(const ShowGl& s, Target& target, float t, float b, int w, int h, GLuint to, int ww, int wh,
+                 const Placement& p);
+
+// Draws show time t once into the current framebuffer, then once scaled
+// through a small offscreen target, so that a program's code is generated
+// for every place and state the window's frames draw it in: llvmpipe
+// generates it separately for each framebuffer format and blending, at the
+// first draw.
 void warm_frame(ShowGl& s, float t);
-
-// Makes t w x h, creating it the first time, and binds it for drawing.
-void draw_into(const GlApi& gl, Target& t, int w, int h);
-
-// Scales t up (bilinear) into the window's ww x wh framebuffer at p, black
-// around it, and binds the window's framebuffer again.
-void show_target(const GlApi& gl, const Target& t, int ww, int wh, const Placement& p);

@@ -7,20 +7,30 @@
 #include <array>
 
 // Level k draws at 2^(-k/4) of the window's width and height, so each level
-// down has about 71% of the pixels of the one above: 1 ... 0.25.
-inline constexpr int scale_level_count = 9;
+// down has about 71% of the pixels of the one above: 1 ... 0.125.
+inline constexpr int scale_level_count = 13;
 float level_scale(int level);
 
 // The text floor. From each listed show time on, the smallest 3x5 glyph
-// pixel on screen, in window pixels (text keeps its size in pixels whatever
-// the window): act one's HUD (cells 10x12), the epilogue's rain glyphs (cells
-// 17.6x22). An internal pixel never grows past it, so every glyph pixel
-// keeps at least one sample. Keyed by the stretches' starts.
+// pixel the picture shows, in window pixels (text keeps its size in pixels
+// whatever the window). An internal pixel never grows past it, so every
+// glyph pixel keeps at least one sample. Keyed by the stretches' starts.
+// Act one's HUD is not in it: drawn smaller, the picture gets the HUD in a
+// pass of its own at full resolution (render.h).
 struct GlyphFloor {
     int from;
     float glyph_pixel;
 };
-inline constexpr std::array<GlyphFloor, 2> glyph_floors = {{{0, 2.4f}, {epilogue_start, 4.4f}}};
+inline constexpr float no_text = 1000.0f;
+inline constexpr std::array<GlyphFloor, 7> glyph_floors = {{
+    {0, 18.0f},   // the cards, cells 72x90
+    {static_cast<int>(timeline::act_one_start("act1/torus_backdrop")), 31.3f},   // its watermark
+    {static_cast<int>(timeline::act_one_start("act1/solids")), no_text},
+    {static_cast<int>(timeline::act_one_start("act1/terrain")), 9.6f},   // its credit scroll, cells 38.4x48
+    {static_cast<int>(timeline::act_one_start("act1/tunnel")), no_text},
+    {static_cast<int>(timeline::act_one_start("act1/credits")), 8.0f},   // its last line, cells 32x40
+    {epilogue_start, 4.4f},   // the rain's glyphs, cells 17.6x22
+}};
 
 // The lowest level (the largest number) stretch i may draw at.
 int floor_level(int stretch);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real window under Xvfb, drawn at whatever internal size its frames
-# afford: its size and title, the picture following a resized window, every
+# afford: its size and title, the HUD over a picture drawn smaller, the
+# picture following a resized window, every
 # way to quit, the window destroyed from outside, and a start-up failure.
 . "$(dirname "$0")/rig.sh"
 unset PULSE_SERVER   # no sound server here: the show runs silent
@@ -17,6 +18,16 @@ xdotool key --window "$WIN" q
 wait_exit 5
 [ "$SHOW_RC" = 0 ] && pass "q quits with status 0" || fail "q: status $SHOW_RC"
 [ ! -s "$WORK/show.err" ] && pass "nothing on standard error" || { fail "standard error:"; cat "$WORK/show.err"; }
+
+# Drawn smaller (no scene after the cards fits a frame's budget at full
+# size here), the picture gets act one's HUD in a pass of its own at the
+# window's resolution: the timer reads off the window's pixels.
+start_show w
+sleep 1
+for _ in 1 2 3 4; do hold_key space 1; sleep 0.3; done   # the cards' three boundaries, the backdrop's
+t=$(wait_time 16 62 20) && pass "the HUD reads over a picture drawn smaller ($t)" || fail "HUD over a scaled picture: '$t'"
+xdotool key --window "$WIN" q
+wait_exit 5
 
 # Resized from outside, the window shows the whole picture, framed as at
 # start-up, as large as its aspect allows: 300x169 with black above and

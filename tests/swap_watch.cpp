@@ -2,8 +2,9 @@
 // without any help from the show. Appends to the file named by
 // SWAP_WATCH_LOG one line a buffer swap: the seconds since the first swap,
 // the show time T handed to the scene program just before it, and the width
-// and height of the last viewport that thread set (the size the scene was
-// drawn at). The scene programs' uniforms are found through the entry points
+// and height of the viewport that thread had set when it first handed a T
+// after the last swap (the size the scene was drawn at, not that of the HUD
+// drawn over it). The scene programs' uniforms are found through the entry points
 // the show loads at run time; the warming thread's draws in its own context
 // are kept apart from the frame loop's, which swaps.
 #include <GL/glx.h>
@@ -35,7 +36,8 @@ std::mutex lock;
 std::map<GLuint, GLint> t_locations;   // of "T" in each program (names are reused)
 thread_local GLuint current_program;
 thread_local float last_t = -1.0f;
-thread_local int viewport_w, viewport_h;
+thread_local int viewport_w, viewport_h, drawn_w, drawn_h;
+thread_local bool drawn;   // a T was handed since the last swap
 
 GetProc real_get_proc() {
     static const GetProc real = reinterpret_cast<GetProc>(dlsym(RTLD_NEXT, "glXGetProcAddressARB"));
@@ -60,7 +62,11 @@ void watch_uniform1f(GLint loc, GLfloat v) {
     {
         std::lock_guard<std::mutex> g(lock);
         auto p = t_locations.find(current_program);
-        if (loc >= 0 && p != t_locations.end() && p->second == loc) last_t = v;
+        if (loc >= 0 && p != t_locations.end() && p->second == loc) {
+            last_t = v;
+            if (!drawn) drawn_w = viewport_w, drawn_h = viewport_h;
+            drawn = true;
+        }
     }
     real_uniform1f(loc, v);
 }
@@ -102,10 +108,11 @@ extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable) {
     }();
     static const Clock::time_point first = Clock::now();
     real(dpy, drawable);
+    drawn = false;
     if (fd < 0) return;
     char line[96];
     int n = std::snprintf(line, sizeof line, "%.4f %.3f %d %d\n",
                           std::chrono::duration<double>(Clock::now() - first).count(),
-                          static_cast<double>(last_t), viewport_w, viewport_h);
+                          static_cast<double>(last_t), drawn_w, drawn_h);
     if (write(fd, line, n) != n) return;
 }

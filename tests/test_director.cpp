@@ -36,6 +36,24 @@ void expect_hud_row(const Frame& f, const std::string& text, float xs, float ys,
     EXPECT_EQ(wrong, 0) << what << ": \"" << text << "\"";
 }
 
+// The 1280x720 frame of show time t as the window draws it at a level of
+// its internal resolution: the picture drawn smaller, scaled up, act one's
+// HUD drawn over it at full resolution.
+Frame render_scaled(float t, int level) {
+    Offscreen& o = shared_offscreen();
+    if (o.show.width != 1280 || o.show.height != 720) offscreen_resize(o, 1280, 720);
+    static Target target;
+    draw_scaled(o.show, target, t, beat_pulse(t), scaled_size(1280, level), scaled_size(720, level), o.framebuffer,
+                1280, 720, {0, 0, 1280, 720});
+    Frame f;
+    f.width = 1280;
+    f.height = 720;
+    f.rgba.resize(1280 * 720 * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, f.rgba.data());
+    return f;
+}
+
 }  // namespace
 
 TEST(Font, CharPixelCellRules) {
@@ -156,6 +174,38 @@ TEST(Hud, TimerTitleAndSceneNames) {
         expect_hud_row(f, c.timer, 14, 14, c.colour, "timer");
         expect_hud_row(f, "ZEPHOL DRAV 64K", 1280 - 164, 14, c.colour, "title");
         expect_hud_row(f, name, 1280 - 14 - 10 * name.size(), 30, c.colour, "scene name");
+    }
+}
+
+TEST(Hud, CrispOverAPictureDrawnSmaller) {
+    struct Case { float t; const char* timer; const char* name; Colour colour; int level; } cases[] = {
+        {3.0f, "03.0", "INTRO", plum, scale_level_count - 1},   {12.0f, "12.0", "TORUS", plum, 5},
+        {18.0f, "18.0", "SOLIDS", gold, scale_level_count - 1}, {45.0f, "45.0", "TUNNEL", gold, 7},
+        {52.5f, "52.5", "MANDELBULB", gold, scale_level_count - 1}, {60.0f, "60.0", "CREDITS", plum, 9}};
+    for (const Case& c : cases) {
+        Frame f = render_scaled(c.t, c.level);
+        keep_frame(f, "hud_scaled_" + std::to_string(c.level) + "_" + c.timer);
+        std::string name = c.name;
+        expect_hud_row(f, c.timer, 14, 14, c.colour, "timer");
+        expect_hud_row(f, "ZEPHOL DRAV 64K", 1280 - 164, 14, c.colour, "title");
+        expect_hud_row(f, name, 1280 - 14 - 10 * name.size(), 30, c.colour, "scene name");
+    }
+}
+
+TEST(Hud, DrawnOverAFullSizePictureItIsWhatTheDirectorDrawsIn) {
+    // Through the target at full size, the HUD's own pass blended over the
+    // picture drawn without it gives the frame drawn straight (to rounding):
+    // the same rows, colours and opacity, nothing twice, under the torus or
+    // over it alike.
+    for (float t : {1.0f, 12.0f, 21.5f, 37.0f, 45.0f, 50.0f, 60.0f, 63.0f}) {
+        Frame direct = render_at(t), scaled = render_scaled(t, 0);
+        int worst = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) {
+                Rgb a = direct.at(x, y), b = scaled.at(x, y);
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        EXPECT_LE(worst, 1) << "at " << t;
     }
 }
 

@@ -7,10 +7,13 @@
 
 namespace {
 
-const int cards = 0;        // stretch 0: act one's cards (floor: the HUD)
-const int solids = 2;       // stretch 2: 16-22 s
+const int cards = 0;        // stretch 0: act one's cards (big lettering)
+const int solids = 2;       // stretch 2: 16-22 s, no text
 const int orbit = 3;
+const int terrain = 5;      // 33-41 s, its credit scroll
+const int credits = 8;      // 57-63 s
 const int dance = 10;       // stretch 10: 69-81 s (floor: the rain's glyphs are later, but the epilogue's)
+const int lowest = scale_level_count - 1;
 
 // Feeds the frame times (seconds, each frame drawn in stretch) and returns
 // the level after each.
@@ -46,27 +49,35 @@ int changes(const std::vector<int>& levels) {
     return n;
 }
 
-TEST(ResolutionLevels, ScalesHalveThePixelsEveryTwoLevelsFromFullSizeToAQuarter) {
+TEST(ResolutionLevels, ScalesHalveThePixelsEveryTwoLevelsFromFullSizeToAnEighth) {
     EXPECT_EQ(level_scale(0), 1.0f);
     EXPECT_FLOAT_EQ(level_scale(2), 0.70710678f);
-    EXPECT_FLOAT_EQ(level_scale(scale_level_count - 1), 0.25f);
+    EXPECT_FLOAT_EQ(level_scale(lowest), 0.125f);
     struct Case { int w, level, size; };
     for (const Case& k : std::vector<Case>{{1280, 0, 1280}, {720, 0, 720}, {1280, 4, 640}, {720, 4, 360},
-                                           {1280, 8, 320}, {720, 5, 303}, {3, 8, 1}, {1, 8, 1}})
+                                           {1280, 8, 320}, {720, 5, 303}, {1280, 12, 160}, {720, 12, 90},
+                                           {3, 8, 1}, {1, 12, 1}})
         EXPECT_EQ(scaled_size(k.w, k.level), k.size) << k.w << " at level " << k.level;
 }
 
 TEST(ResolutionLevels, NoGlyphPixelOfAStretchFallsBelowOneInternalPixel) {
     for (int i = 0; i < stretch_count; ++i) {
+        float glyph = 0.0f;
+        for (const GlyphFloor& g : glyph_floors)
+            if (stretch_starts[i] >= g.from) glyph = g.glyph_pixel;
         int f = floor_level(i);
-        float glyph = stretch_starts[i] >= epilogue_start ? 4.4f : 2.4f;
         EXPECT_GE(level_scale(f) * glyph, 1.0f) << "stretch " << i;
-        if (f + 1 < scale_level_count) {
+        if (f < lowest) {
             EXPECT_LT(level_scale(f + 1) * glyph, 1.0f) << "stretch " << i;
         }
     }
-    EXPECT_EQ(floor_level(cards), 5);   // the HUD's 2.4-pixel glyph pixels: 0.42, 538x303 of 1280x720
-    EXPECT_EQ(floor_level(dance), scale_level_count - 1);
+    // Act one's text is large (its HUD has a pass of its own): the credits'
+    // smallest line, 8-pixel glyph pixels, is the first to hold the lowest
+    // level, 0.125. The epilogue's rain glyphs, 4.4 pixels, hold it at 0.25.
+    struct Case { int stretch, floor; };
+    for (const Case& k : std::vector<Case>{{cards, lowest}, {solids, lowest}, {terrain, lowest}, {credits, lowest},
+                                           {dance, 8}})
+        EXPECT_EQ(floor_level(k.stretch), k.floor) << "stretch " << k.stretch;
 }
 
 TEST(ResolutionController, FrameSequences) {
@@ -86,8 +97,9 @@ TEST(ResolutionController, FrameSequences) {
         {"two slow frames step down, as far as their cost says", dance, 0, repeat(0.1f, 2), 4},
         {"the faster of two slow frames decides", dance, 0, {0.4f, 0.1f}, 4},
         {"a little over the budget steps one level", dance, 2, repeat(0.035f, 2), 3},
-        {"never below the text floor", solids, 0, repeat(1.0f, 10), 5},
-        {"the epilogue goes lower", dance, 0, repeat(1.0f, 10), 8},
+        {"never below the text floor", dance, 0, repeat(1.0f, 10), 8},
+        {"a scene without text goes to the lowest level", solids, 0, repeat(1.0f, 10), lowest},
+        {"... as low as its cost says", solids, 0, repeat(0.4f, 2), 8},
         {"headroom steps up only after a run", dance, 6, repeat(fast, fast_frames - 1), 6},
         {"... one level a run", dance, 6, repeat(fast, fast_frames), 5},
         {"... and up to full size", dance, 6, repeat(fast, 6 * fast_frames), 0},
@@ -107,19 +119,23 @@ TEST(ResolutionController, FrameSequences) {
 TEST(ResolutionController, SettlesWithoutSwingingBetweenTwoLevels) {
     struct Case {
         const char* name;
+        int stretch;
         float full, fixed;   // the cost model
         int level;           // where it settles
         int most_changes;
     };
     const std::vector<Case> cases = {
-        {"a light piece stays at full size", 0.010f, 0.0f, 0, 0},
-        {"a heavy piece steps down at once", 0.160f, 0.0f, 6, 1},
-        {"the Mandelbulb's cost goes to the floor", 0.400f, 0.0f, 8, 1},
-        {"a fixed part of the frame time settles finer", 0.060f, 0.004f, 3, 1},
+        {"a light piece stays at full size", dance, 0.010f, 0.0f, 0, 0},
+        {"a heavy piece steps down at once", dance, 0.160f, 0.0f, 6, 1},
+        {"a heavier one goes to the text floor", dance, 0.400f, 0.0f, 8, 1},
+        {"without text, lower", solids, 0.400f, 0.0f, 8, 1},
+        {"the Mandelbulb's cost at full size", solids, 1.000f, 0.0f, 11, 1},
+        {"a fixed part of the frame time settles finer", dance, 0.060f, 0.004f, 3, 1},
+        {"a fixed part weighs more low down: a level lower, still one step", solids, 0.600f, 0.006f, 10, 1},
     };
     for (const Case& k : cases) {
         ResolutionControl c;
-        std::vector<int> levels = simulate(c, dance, 3000, k.full, k.fixed);
+        std::vector<int> levels = simulate(c, k.stretch, 3000, k.full, k.fixed);
         EXPECT_EQ(levels.back(), k.level) << k.name;
         EXPECT_LE(changes(levels), k.most_changes) << k.name;
     }
@@ -151,9 +167,9 @@ TEST(ResolutionController, EachStretchStartsWhereItLastWorkedOrWhereTheOneBefore
     EXPECT_EQ(next_level(c, 0.005f, solids), 4) << "a stretch seen before starts where it ended";
     EXPECT_EQ(next_level(c, 0.005f, orbit), 0);
     c.settled[dance] = -1;
-    c.level = 8;
-    c.stretch = dance;
-    EXPECT_EQ(next_level(c, 0.005f, cards + 1), 5) << "and never below its floor";
+    c.level = lowest;
+    c.stretch = solids;
+    EXPECT_EQ(next_level(c, 0.005f, dance), 8) << "and never below its floor";
 }
 
 TEST(ResolutionController, TheFirstFrameHasNoTimeAndTheFirstStretchStartsAtFullSize) {

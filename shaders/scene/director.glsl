@@ -7,7 +7,7 @@
 // the show's timeline, as is the epilogue's scene_crt().
 
 void main() {
-    vec2 fc = gl_FragCoord.xy * K;   // window pixels, whatever size the picture is drawn at
+    vec2 fc = (gl_FragCoord.xy - O) * K;   // window pixels, whatever size the picture is drawn at
     vec2 uv = (fc - 0.5 * R) / R.y;
     uv *= 1.0 - 0.04 * B;   // beat zoom of the uv scenes; text keeps its size
 
@@ -25,32 +25,40 @@ void main() {
     // The last second of a scene blends into the next one, which is only
     // evaluated while its weight is above 0. One loop, never unrolled, so the
     // current and the incoming scene share one call site.
-    float a = cur >= SCENE_TORUS_BACKDROP ? smoothstep(SCENE_START[cur + 1] - FADE, SCENE_START[cur + 1], t) : 0.0;
-    int next = cur >= SCENE_FINALE ? FLAT_PAPER : cur + 1;
-    vec3 col = vec3(0.0), target = vec3(0.0);
-    for (int pass = ZERO; pass < (a > 0.0 ? 2 : 1); pass++) {
-        vec3 c = act_one_scene(pass == 0 ? cur : next, uv, fc, t);
-        if (pass == 0) col = c; else target = c;
-    }
-    if (a > 0.0) col = col + (target - col) * a;
+    vec3 col = vec3(0.0);
+    if (H < 2.0) {
+        vec3 target = vec3(0.0);
+        float a = cur >= SCENE_TORUS_BACKDROP ? smoothstep(SCENE_START[cur + 1] - FADE, SCENE_START[cur + 1], t) : 0.0;
+        int next = cur >= SCENE_FINALE ? FLAT_PAPER : cur + 1;
+        for (int pass = ZERO; pass < (a > 0.0 ? 2 : 1); pass++) {
+            vec3 c = act_one_scene(pass == 0 ? cur : next, uv, fc, t);
+            if (pass == 0) col = c; else target = c;
+        }
+        if (a > 0.0) col = col + (target - col) * a;
 
-    // Finishing pass: soft over paper, strong with a beat pulse elsewhere.
-    if (cur == SCENE_TORUS_BACKDROP || cur == SCENE_CREDITS) {
-        col *= 1.0 - 0.12 * length(uv);
-    } else if (cur > SCENE_TORUS_BACKDROP) {
-        col *= 1.0 - 0.35 * length(uv);
-        col *= 1.0 + 0.30 * B;
-        col = pow(max(col, 0.0), vec3(0.85));
+        // Finishing pass: soft over paper, strong with a beat pulse elsewhere.
+        if (cur == SCENE_TORUS_BACKDROP || cur == SCENE_CREDITS) {
+            col *= 1.0 - 0.12 * length(uv);
+        } else if (cur > SCENE_TORUS_BACKDROP) {
+            col *= 1.0 - 0.35 * length(uv);
+            col *= 1.0 + 0.30 * B;
+            col = pow(max(col, 0.0), vec3(0.85));
+        }
     }
 
-    // HUD: title and scene name at the bottom right, timer at the bottom left.
-    vec3 txt = (cur <= SCENE_TORUS_BACKDROP || cur == SCENE_CREDITS) ? vec3(0.35, 0.15, 0.35) : vec3(1.0, 0.85, 0.35);
-    TEXT_ROW(col, "ZEPHOL DRAV 64K", fc, R.x - 14.0, 1.0, 14.0, 10.0, 12.0, txt, 0.9)
-    TEXT_ROW(col, hud_name(cur), fc, R.x - 14.0, 1.0, 30.0, 10.0, 12.0, txt, 0.9)
-    int ti = int(t);
-    int tens = ti / 10;
-    TEXT_ROW(col, int[4](digitG(tens), digitG(ti - 10 * tens), G_DOT, digitG(int(10.0 * t) - 10 * ti)),
-             fc, 14.0, 0.0, 14.0, 10.0, 12.0, txt, 0.9)
-    fragColor = vec4(col, 1.0);
+    // HUD: title and scene name at the bottom right, timer at the bottom left
+    // (the host's hud_boxes). Alone, it is drawn over nothing, opacity in
+    // alpha, for the host to blend over a picture drawn smaller.
+    vec4 hud = vec4(col, H < 2.0 ? 1.0 : 0.0);
+    if (H != 1.0) {
+        vec4 txt = vec4((cur <= SCENE_TORUS_BACKDROP || cur == SCENE_CREDITS) ? vec3(0.35, 0.15, 0.35) : vec3(1.0, 0.85, 0.35), 1.0);
+        TEXT_ROW(hud, "ZEPHOL DRAV 64K", fc, R.x - 14.0, 1.0, 14.0, 10.0, 12.0, txt, 0.9)
+        TEXT_ROW(hud, hud_name(cur), fc, R.x - 14.0, 1.0, 30.0, 10.0, 12.0, txt, 0.9)
+        int ti = int(t);
+        int tens = ti / 10;
+        TEXT_ROW(hud, int[4](digitG(tens), digitG(ti - 10 * tens), G_DOT, digitG(int(10.0 * t) - 10 * ti)),
+                 fc, 14.0, 0.0, 14.0, 10.0, 12.0, txt, 0.9)
+    }
+    fragColor = hud;
 #endif
 }

@@ -1,11 +1,13 @@
 #version 330 core
 // The scene fragment shader. Every pixel is a pure function of show time T,
-// the window size R, the beat pulse B and the pixel scale K; nothing is kept
-// between frames.
+// the window size R, the beat pulse B, the pixel scale K and place O, and
+// the HUD's part H; nothing is kept between frames.
 
 uniform float T;   // show time, seconds
 uniform vec2 R;    // window size, pixels
 uniform vec2 K;    // window pixels per pixel drawn: 1 in the window, more when drawn smaller
+uniform vec2 O;    // the framebuffer pixel of the picture's bottom-left corner: 0 but in act one's HUD pass
+uniform float H;   // act one's HUD: 0 drawn into the picture, 1 left out, 2 alone (premultiplied, to blend over it)
 uniform float B;   // beat pulse: 1 on each beat from 9 s on, decaying
 out vec4 fragColor;
 
