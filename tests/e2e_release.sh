@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The release: at most 64 KiB, and the same show as the normal executable
+# The release: at most 64 KiB - 35 KiB, as the second prompt's "STILL 35 KBS
+# FREE..." says, and the same show as the normal executable
 # under Xvfb (window, picture, quitting, start-up failures).
 . "$(dirname "$0")/rig.sh"
 export ZD64K_FULL_RES=1   # the HUD timer and frames are read off exact window pixels
@@ -8,7 +9,7 @@ NORMAL=$SHOW
 RELEASE="$BUILD/host/64k-release"
 
 size=$(wc -c <"$RELEASE")
-[ "$size" -le 65536 ] && pass "the release is $size bytes, within 65536" || fail "the release is $size bytes"
+[ "$size" -le 29696 ] && pass "the release is $size bytes, within 29696 (35 KiB of 64 KiB free)" || fail "the release is $size bytes, over 29696"
 
 start_xvfb 640x360
 

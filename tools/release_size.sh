@@ -21,7 +21,8 @@ code=$(packed_size "$work/text")
 # (user and system) and its peak memory.
 unpacking=$( (trap '' XFSZ; ulimit -f 8; DISPLAY= /usr/bin/time -f '%e %U %S %M' "$release") 2>&1 | tail -n 1 |
   awk '{ printf "%d ms of processor time (%d ms on the clock), %d MB", ($2 + $3) * 1000, $1 * 1000, $4 / 1024 }')
-echo "64k release: $total of 65536 bytes ($(( 100 * total / 65536 ))%), $(( 65536 - total )) to spare"
+# The second prompt says "STILL 35 KBS FREE...": at most 64 KiB - 35 KiB.
+echo "64k release: $total of 65536 bytes ($(( 100 * total / 65536 ))%), $(( 29696 - total )) to spare under 29696 (35 KiB free, as the show says)"
 echo "  launcher and unpacker       $(( total - payload ))"
 echo "  packed show                 $payload (of $(size "$show") unpacked)"
 echo "    host code        ~$code"
