@@ -34,9 +34,10 @@ vec3 scene_finale(vec2 uv, float t) {
     // March (up to 60 steps of 0.9 times the estimate) and then the six
     // normal samples (central differences along the axes) in one loop, so
     // that sdMandel has a single call site and a pixel that has landed takes
-    // its samples while its neighbours still march. Outside radius 1.25 the
-    // estimate stays above 0.1, so once the rest of the ray keeps outside
-    // that sphere it can only end on the background: the march stops there.
+    // its samples while its neighbours still march. Outside radius 1.14 the
+    // estimate stays above 0.02 (its least is at the tip of the -z pole), so
+    // once the rest of the ray keeps outside that sphere it can only end on
+    // the background: the march stops there.
     float s = 0.0, d = 0.0;
     vec3 p = ro;
     vec3 n = vec3(0.0);
@@ -60,7 +61,7 @@ vec3 scene_finale(vec2 uv, float t) {
         s += 0.9 * d;
         p = ro + rd * s;
         float b = min(dot(p, rd), 0.0);
-        if (dot(p, p) - b * b > 1.5625) break;   // the rest of the ray misses
+        if (dot(p, p) - b * b > 1.2996) break;   // the rest of the ray misses
     }
     if (k < 6) return pFinale(0.7 * length(uv)) * 0.7;
 

@@ -58,10 +58,11 @@ vec3 scene_orbit(vec2 uv, float t) {
         } else {
             p = ro + rd * s;
             // Every solid lies within 2.82 of the origin. Once the rest of
-            // the ray keeps outside radius 3.3, each step is longer than 0.45,
-            // so when the steps left pass s = 15 the ray is a miss.
+            // the ray keeps outside radius m > 2.9, each step is longer than
+            // m - 2.82, so when the steps left pass s = 15 the ray is a miss.
             float b = min(dot(p, rd), 0.0);
-            if (dot(p, p) - b * b > 10.89 && s + 0.45 * float(79 - i) > 15.5) break;
+            float m = sqrt(dot(p, p) - b * b);
+            if (m > 2.9 && s + (m - 2.82) * float(79 - i) > 15.5) break;
         }
     }
     if (k < 6) return bg_glitch(uv, t);
