@@ -71,18 +71,19 @@ private_sound
 start_pulse
 export WRITE_WATCH_LOG="$WORK/writes.log" SWAP_WATCH_LOG="$WORK/swaps.log"
 LD_PRELOAD="$build/tests/libswap_watch.so $build/tests/libwrite_watch.so" start_show w || exit 1
-rss_first="" rss_last="" rss_peak=0 waited=0
+rss_first="" rss_last="" rss_peak=0 rss_minutes="" waited=0
 while kill -0 "$SHOW_PID" 2>/dev/null && [ "$waited" -lt 420 ]; do
   sleep 1; waited=$((waited + 1))
   r=$(awk '/^VmRSS:/ { print $2 }' "/proc/$SHOW_PID/status" 2>/dev/null)
   [ -n "$r" ] && { rss_first=${rss_first:-$r}; rss_last=$r; [ "$r" -gt "$rss_peak" ] && rss_peak=$r; }
+  [ -n "$r" ] && [ $((waited % 60)) = 0 ] && rss_minutes="$rss_minutes $((r / 1024))"
 done
 wait_exit 10
 [ -n "${KEEP:-}" ] && cp "$WORK/swaps.log" "$KEEP"
 
 echo "full resolution pinned: ${ZD64K_FULL_RES:-no}; load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "exit status $SHOW_RC; $(wc -l <"$WORK/swaps.log") frames"
-echo "resident memory: $rss_first kB after 1 s, $rss_last kB at the end, peak $rss_peak kB"
+echo "resident memory: $rss_first kB after 1 s, $rss_last kB at the end, peak $rss_peak kB; each minute (MB):$rss_minutes"
 report_swaps "$WORK/swaps.log"
 figure() { grep "^total $1" "$WRITE_WATCH_LOG" 2>/dev/null | awk '{ print $3 }'; }
 echo "audio writes: $(figure writes) in all, $(figure failed) failed, $(figure short) short"
