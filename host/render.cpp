@@ -159,16 +159,19 @@ static void use_scene(const ShowGl& s, float t, float b, const Placement& v, flo
     gl.glUniform1f(p.loc_H, hud);
 }
 
-// The picture, w x h at the bottom-left corner of the current framebuffer.
+// The scene's picture, w x h at the bottom-left corner of the current
+// framebuffer.
 static void draw_picture(const ShowGl& s, float t, float b, int w, int h, float hud) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
     use_scene(s, t, b, {0, 0, w, h}, hud);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    draw_torus(s, t, b);
 }
 
-void draw_frame(const ShowGl& s, float t, float b) { draw_picture(s, t, b, s.width, s.height, 0.0f); }
+void draw_frame(const ShowGl& s, float t, float b) {
+    draw_picture(s, t, b, s.width, s.height, 0.0f);
+    draw_torus(s, t, b);
+}
 
 // Act one's HUD rows (director.glsl) in the show's pixels, x counted from
 // `right` times the width: the timer, the title, the scene name (at most ten
@@ -204,21 +207,18 @@ static void draw_hud(const ShowGl& s, float t, float b, const Placement& p) {
     glEnable(GL_DEPTH_TEST);
 }
 
-// Makes t w x h, creating it the first time, and binds it for drawing.
+// Makes t w x h, creating it the first time, and binds it for drawing. The
+// picture alone is drawn into it: no depth is needed.
 static void draw_into(const GlApi& gl, Target& t, int w, int h) {
     if (!t.framebuffer) {
         gl.glGenFramebuffers(1, &t.framebuffer);
         gl.glGenRenderbuffers(1, &t.colour);
-        gl.glGenRenderbuffers(1, &t.depth);
     }
     gl.glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     if (w != t.width || h != t.height) {
         gl.glBindRenderbuffer(GL_RENDERBUFFER, t.colour);
         gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-        gl.glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-        gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
         gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.colour);
-        gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
         t.width = w;
         t.height = h;
     }
@@ -233,6 +233,13 @@ void draw_scaled(const ShowGl& s, Target& target, float t, float b, int w, int h
     if (p.w < ww || p.h < wh) glClear(GL_COLOR_BUFFER_BIT);
     gl.glBlitFramebuffer(0, 0, w, h, p.x, p.y, p.x + p.w, p.y + p.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     gl.glBindFramebuffer(GL_FRAMEBUFFER, to);
+    // The torus at the window's own resolution, so that its wire lines stay
+    // whole at any level: a few hundred triangles cost next to nothing.
+    if (torus_frame(t).visible) {
+        glViewport(p.x, p.y, p.w, p.h);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        draw_torus(s, t, b);
+    }
     draw_hud(s, t, b, p);
 }
 

@@ -20,7 +20,7 @@ enum class SceneBuild { stretches, whole };
 // size the show started at. Framebuffers are not shared between contexts:
 // each has its own.
 struct Target {
-    GLuint framebuffer = 0, colour = 0, depth = 0;
+    GLuint framebuffer = 0, colour = 0;
     int width = 0, height = 0;
 };
 
@@ -72,11 +72,12 @@ void setup_context(ShowGl& s);
 // framebuffer at the show's size.
 void draw_frame(const ShowGl& s, float t, float b);
 
-// The same drawn smaller, w x h, into target (made that size the first time
-// and when the size changes, never otherwise), scaled up (bilinear) into
-// framebuffer `to` of ww x wh at p, black around it; then act one's HUD over
-// it at the resolution of `to`, in a pass confined to the HUD's rows, so
-// that its lettering stays crisp whatever size the picture is drawn at.
+// The same drawn smaller: the scene's picture w x h into target (made that
+// size the first time and when the size changes, never otherwise), scaled up
+// (bilinear) into framebuffer `to` of ww x wh at p, black around it; then
+// the torus and act one's HUD over it at the resolution of `to` (the HUD in
+// a pass confined to its rows), so that the torus's lines and the HUD's
+// lettering stay crisp whatever size the picture is drawn at.
 // Every piece keeps its framing: R stays the show's size and the scene's
 // pixel coordinates are scaled by the show's size over the size drawn at.
 // Leaves `to` bound.

@@ -173,7 +173,7 @@ inline std::string shader_with_main(const std::string& main_src) {
 
 // Renders one frame of a test shader built by shader_with_main (compiled
 // once per distinct source).
-inline Frame render_custom(const std::string& source, float t, int width, int height, float b = 0.0f) {
+inline Offscreen& custom_offscreen(const std::string& source, int width, int height) {
     static std::vector<std::pair<std::string, std::unique_ptr<Offscreen>>> opened;
     Offscreen* o = nullptr;
     for (auto& [src, off] : opened)
@@ -190,5 +190,16 @@ inline Frame render_custom(const std::string& source, float t, int width, int he
         opened.emplace_back(source, std::move(made));
     }
     if (o->show.width != width || o->show.height != height) offscreen_resize(*o, width, height);
-    return offscreen_render(*o, t, b);
+    return *o;
+}
+inline Frame render_custom(const std::string& source, float t, int width, int height, float b = 0.0f) {
+    return offscreen_render(custom_offscreen(source, width, height), t, b);
+}
+
+// The 1280x720 frame of show time t as the window draws it at a level of its
+// internal resolution.
+inline Frame render_scaled(float t, int level) {
+    Offscreen& o = shared_offscreen();
+    if (o.show.width != 1280 || o.show.height != 720) offscreen_resize(o, 1280, 720);
+    return offscreen_render_scaled(o, t, beat_pulse(t), level);
 }

@@ -7,6 +7,13 @@
 // drawn over it). The scene programs' uniforms are found through the entry points
 // the show loads at run time; the warming thread's draws in its own context
 // are kept apart from the frame loop's, which swaps.
+//
+// With SWAP_WATCH_SPLIT=1 the line also says where the frame's time went,
+// in milliseconds: the loop's own work before its first clear (events, keys,
+// clock), the scene pass, the torus, the upscale, the passes drawn over the
+// scaled picture (the HUD) and the swap itself. The watcher finishes the GL
+// work (glFinish) whenever the frame moves from one of these to the next, so
+// that each is timed alone; that costs a little and is only for measuring.
 #include <GL/glx.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -27,10 +34,12 @@ using GetProc = Proc (*)(const GLubyte*);
 using GetUniformLocation = GLint (*)(GLuint, const GLchar*);
 using UseProgram = void (*)(GLuint);
 using Uniform1f = void (*)(GLint, GLfloat);
+using Blit = void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum);
 
 GetUniformLocation real_get_uniform_location;
 UseProgram real_use_program;
 Uniform1f real_uniform1f;
+Blit real_blit;
 
 std::mutex lock;
 std::map<GLuint, GLint> t_locations;   // of "T" in each program (names are reused)
@@ -38,6 +47,29 @@ thread_local GLuint current_program;
 thread_local float last_t = -1.0f;
 thread_local int viewport_w, viewport_h, drawn_w, drawn_h;
 thread_local bool drawn;   // a T was handed since the last swap
+
+// The split of a frame's time, on the thread that swaps.
+enum Phase { loop, scene, torus, upscale, over, swap, phase_count };
+const bool split = [] {
+    const char* s = std::getenv("SWAP_WATCH_SPLIT");
+    return s && *s == '1';
+}();
+thread_local bool swapper;      // this thread swaps: the frame loop
+thread_local Phase phase = loop;
+thread_local bool scaled;       // the upscale has run this frame
+thread_local Clock::time_point phase_start;
+thread_local double spent[phase_count];
+
+// Ends the phase under way and starts p (the same phase goes on).
+void enter(Phase p) {
+    if (!split || !swapper || p == phase) return;
+    static const auto finish = reinterpret_cast<void (*)()>(dlsym(RTLD_NEXT, "glFinish"));
+    if (phase != loop) finish();
+    Clock::time_point now = Clock::now();
+    spent[phase] += std::chrono::duration<double, std::milli>(now - phase_start).count();
+    phase_start = now;
+    phase = p;
+}
 
 GetProc real_get_proc() {
     static const GetProc real = reinterpret_cast<GetProc>(dlsym(RTLD_NEXT, "glXGetProcAddressARB"));
@@ -71,6 +103,12 @@ void watch_uniform1f(GLint loc, GLfloat v) {
     real_uniform1f(loc, v);
 }
 
+void watch_blit(GLint a, GLint b, GLint c, GLint d, GLint e, GLint f, GLint g, GLint h, GLbitfield m, GLenum fl) {
+    enter(upscale);
+    real_blit(a, b, c, d, e, f, g, h, m, fl);
+    scaled = true;
+}
+
 }  // namespace
 
 extern "C" Proc glXGetProcAddressARB(const GLubyte* name) {
@@ -83,6 +121,10 @@ extern "C" Proc glXGetProcAddressARB(const GLubyte* name) {
     if (std::strcmp(n, "glUseProgram") == 0) {
         real_use_program = reinterpret_cast<UseProgram>(real);
         return reinterpret_cast<Proc>(&watch_use_program);
+    }
+    if (std::strcmp(n, "glBlitFramebuffer") == 0) {
+        real_blit = reinterpret_cast<Blit>(real);
+        return reinterpret_cast<Proc>(&watch_blit);
     }
     if (std::strcmp(n, "glUniform1f") == 0) {
         real_uniform1f = reinterpret_cast<Uniform1f>(real);
@@ -99,6 +141,27 @@ extern "C" void glViewport(GLint x, GLint y, GLsizei w, GLsizei h) {
     real(x, y, w, h);
 }
 
+// The frame's first clear begins its scene pass; later clears belong to
+// the pass under way.
+extern "C" void glClear(GLbitfield mask) {
+    static const auto real = reinterpret_cast<void (*)(GLbitfield)>(dlsym(RTLD_NEXT, "glClear"));
+    if (phase == loop) enter(scene);
+    real(mask);
+}
+
+extern "C" void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
+    static const auto real = reinterpret_cast<void (*)(GLenum, GLint, GLsizei)>(dlsym(RTLD_NEXT, "glDrawArrays"));
+    enter(scaled ? over : scene);
+    real(mode, first, count);
+}
+
+extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
+    static const auto real =
+        reinterpret_cast<void (*)(GLenum, GLsizei, GLenum, const void*)>(dlsym(RTLD_NEXT, "glDrawElements"));
+    enter(torus);
+    real(mode, count, type, indices);
+}
+
 extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable) {
     using Swap = void (*)(Display*, GLXDrawable);
     static const Swap real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "glXSwapBuffers"));
@@ -107,12 +170,20 @@ extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable) {
         return path ? open(path, O_WRONLY | O_CREAT | O_APPEND, 0644) : -1;
     }();
     static const Clock::time_point first = Clock::now();
+    enter(swap);
     real(dpy, drawable);
-    drawn = false;
+    enter(loop);
+    bool timed = swapper;   // the first frame began before the watcher knew its thread
+    swapper = true;
+    drawn = scaled = false;
     if (fd < 0) return;
-    char line[96];
-    int n = std::snprintf(line, sizeof line, "%.4f %.3f %d %d\n",
+    char line[160];
+    int n = std::snprintf(line, sizeof line, "%.4f %.3f %d %d",
                           std::chrono::duration<double>(Clock::now() - first).count(),
                           static_cast<double>(last_t), drawn_w, drawn_h);
+    if (split && timed)
+        for (double ms : spent) n += std::snprintf(line + n, sizeof line - n, " %.2f", ms);
+    line[n++] = '\n';
+    for (double& ms : spent) ms = 0.0;
     if (write(fd, line, n) != n) return;
 }

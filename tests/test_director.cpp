@@ -36,24 +36,6 @@ void expect_hud_row(const Frame& f, const std::string& text, float xs, float ys,
     EXPECT_EQ(wrong, 0) << what << ": \"" << text << "\"";
 }
 
-// The 1280x720 frame of show time t as the window draws it at a level of
-// its internal resolution: the picture drawn smaller, scaled up, act one's
-// HUD drawn over it at full resolution.
-Frame render_scaled(float t, int level) {
-    Offscreen& o = shared_offscreen();
-    if (o.show.width != 1280 || o.show.height != 720) offscreen_resize(o, 1280, 720);
-    static Target target;
-    draw_scaled(o.show, target, t, beat_pulse(t), scaled_size(1280, level), scaled_size(720, level), o.framebuffer,
-                1280, 720, {0, 0, 1280, 720});
-    Frame f;
-    f.width = 1280;
-    f.height = 720;
-    f.rgba.resize(1280 * 720 * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, f.rgba.data());
-    return f;
-}
-
 }  // namespace
 
 TEST(Font, CharPixelCellRules) {

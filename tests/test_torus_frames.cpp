@@ -114,6 +114,23 @@ TEST(TorusFrames, SilhouetteWhereTheVerticesProject) {
     EXPECT_NEAR(wide.x0 - 280.0, square.x0, 1.0);   // same picture, 280 px further right
 }
 
+// Drawn over a picture drawn smaller, the torus is drawn at the window's
+// own resolution: over a black scene the frame is the full-size frame, pixel
+// for pixel, at every level, fading or tinted, so its wire lines stay whole.
+TEST(TorusFrames, AtTheWindowsResolutionOverAPictureDrawnSmaller) {
+    const timeline::Window first = timeline::torus_windows[0], second = timeline::torus_windows[1];
+    const float times[] = {first.from + 0.5f, 0.5f * (first.from + first.to), 0.5f * (second.from + second.to) + 0.3f};
+    for (float t : times)
+        for (int level : {1, 4, 8, scale_level_count - 1}) {
+            SCOPED_TRACE(testing::Message() << "T " << t << " level " << level);
+            Offscreen& o = custom_offscreen(black_scene, 640, 360);
+            const Frame full = offscreen_render(o, t, beat_pulse(t));
+            const Frame scaled = offscreen_render_scaled(o, t, beat_pulse(t), level);
+            ASSERT_FALSE(lit_box(full).empty());
+            EXPECT_TRUE(identical(scaled, full));
+        }
+}
+
 TEST(TorusFrames, AbsentOutsideItsWindows) {
     for (float t : {8.5f, 9.0f, 16.0f, 16.5f, 30.0f, 43.9f, 44.0f, 52.0f, 55.0f, 63.5f, 150.0f}) {
         const Frame f = render_over_black(t, 320, 180, beat_pulse(t));

@@ -21,14 +21,17 @@ using Clock = std::chrono::steady_clock;
 const char usage[] =
     "usage: bench_frames [--frames N] [--size WxH] [T...]\n"
     "       bench_frames --run [--speed S] [--size WxH]\n"
+    "       bench_frames --pieces\n"
     "Prints each stretch's program build, code generation and median frame of N\n"
     "(default 5) at WxH (default 1280x720); show times T replace the table of\n"
     "stretches by one row each. --run simulates the whole show at S times the\n"
-    "wall clock with the window's relay of two contexts.\n";
+    "wall clock with the window's relay of two contexts. --pieces lists each\n"
+    "stretch's start and the piece that draws it, from the timeline.\n";
 
 const option options[] = {{"frames", required_argument, nullptr, 'f'}, {"size", required_argument, nullptr, 's'},
                           {"run", no_argument, nullptr, 'r'},          {"speed", required_argument, nullptr, 'v'},
-                          {"help", no_argument, nullptr, 'h'},         {}};
+                          {"pieces", no_argument, nullptr, 'p'},       {"help", no_argument, nullptr, 'h'},
+                          {}};
 
 double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -100,22 +103,37 @@ int simulated_run(Offscreen& o, int width, int height, float speed) {
     return 0;
 }
 
+// Each stretch's start and piece, in the timeline's order, for the
+// real-time benchmark's table.
+int list_pieces() {
+    int i = 0;
+    for (const timeline::Scene& s : timeline::act_one)
+        if (s.piece) std::printf("%d %s\n", stretch_starts[i++], s.piece);
+    std::printf("%d %s\n", stretch_starts[i++], timeline::opening);
+    for (const timeline::Row& r : timeline::script)
+        if (!r.joins) std::printf("%d %s\n", stretch_starts[i++], r.piece ? r.piece : "black");
+    std::printf("%d black\n", stretch_starts[i]);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     int frames = 5, width = 1280, height = 720;
-    bool run = false;
+    bool run = false, pieces = false;
     float speed = 1.0f;
     std::vector<float> times;
     for (int c; (c = next_option(argc, argv, options, usage)) != -1;) {
         if (c == 'f') frames = static_cast<int>(parse_count("--frames", optarg, 1, 1000));
         if (c == 's') parse_size("--size", optarg, width, height);
         if (c == 'r') run = true;
+        if (c == 'p') pieces = true;
         if (c == 'v') speed = static_cast<float>(parse_number("--speed", optarg, 0.01, 1000));
     }
     for (int i = optind; i < argc; ++i) times.push_back(static_cast<float>(parse_time("T", argv[i])));
     if (run && !times.empty()) usage_error("--run takes no show times");
+    if (pieces) return list_pieces();
 
     Offscreen o;
     std::string error;

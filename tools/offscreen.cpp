@@ -140,6 +140,14 @@ Frame offscreen_render(Offscreen& o, float t, float b) {
     return read_frame(o);
 }
 
+Frame offscreen_render_scaled(Offscreen& o, float t, float b, int level) {
+    eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, o.context);
+    int w = o.show.width, h = o.show.height;
+    draw_scaled(o.show, o.smaller, t, b, scaled_size(w, level), scaled_size(h, level), o.framebuffer, w, h,
+                {0, 0, w, h});
+    return read_frame(o);
+}
+
 namespace {
 
 EGLContext relay_context(const Offscreen& o, int c) {

@@ -32,6 +32,7 @@ struct Offscreen {
     // frame's, and a small one of the same formats for warming.
     void* second_context = nullptr;
     unsigned frame_fbo[2] = {0, 0}, warm_fbo[2] = {0, 0}, warm_colour = 0, warm_depth = 0;
+    Target smaller;   // the picture drawn smaller, see offscreen_render_scaled
 };
 
 // Creates the context and learns the driver's size limit, without building
@@ -52,6 +53,10 @@ bool offscreen_open(Offscreen& o, int width, int height, std::string* error,
 bool offscreen_resize(Offscreen& o, int width, int height, std::string* error = nullptr);
 // Draws the frame of show time t with beat pulse b and reads it back.
 Frame offscreen_render(Offscreen& o, float t, float b);
+// The same as the window draws it at a level of its internal resolution:
+// the picture drawn smaller, scaled up, and the torus and act one's HUD over
+// it at the full size.
+Frame offscreen_render_scaled(Offscreen& o, float t, float b, int level);
 void offscreen_close(Offscreen& o);
 
 // The window's relay of two contexts (see relay.h) on the offscreen target:
