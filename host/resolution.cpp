@@ -17,29 +17,76 @@ int scaled_size(int w, int level) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * level_scale(level))));
 }
 
-// Frame time follows the pixel count, which halves every two levels.
+float level_pixels(int level) { return std::exp2(-0.5f * static_cast<float>(level)); }
+
+// The fixed part from the times of two levels drawn smaller in this
+// stretch: the line through them. Level 0 draws straight into the window,
+// without the upscale, and is not on that line.
+static void estimate_fixed(ResolutionControl& c) {
+    int a = c.level, b = c.other;
+    if (a < 1 || b < 1 || c.level_time[b] <= 0.0f) return;
+    if (a > b) std::swap(a, b);   // a the finer
+    float ta = c.level_time[a], tb = c.level_time[b];
+    float per_pixel = (ta - tb) / (level_pixels(a) - level_pixels(b));
+    if (per_pixel <= 0.0f) return;   // noise: the finer level measured faster
+    // No frame drawn smaller was ever quicker than the fixed part.
+    float fixed = std::clamp(tb - per_pixel * level_pixels(b), 0.0f, c.quickest);
+    c.fixed = c.fixed_known ? 0.5f * (c.fixed + fixed) : fixed;
+    c.fixed_known = true;
+}
+
+// The pixels' part of a frame at full size, from a frame of dt seconds at
+// the current level.
+static float pixels_part(const ResolutionControl& c, float dt) {
+    return std::max(0.0f, dt - c.fixed) / level_pixels(c.level);
+}
+
+// The finest level from `from` down (to the floor) whose pixels' part stays
+// within what settle_time leaves beside the fixed part. A fixed part that
+// leaves less than a quarter of it is met with at most the budget, and past
+// that the pixels get a tenth of the budget: going further down would buy
+// next to nothing.
+static int fitting_level(const ResolutionControl& c, float per_pixel, int from) {
+    float room = std::max({settle_time - c.fixed, std::min(0.25f * settle_time, frame_budget - c.fixed),
+                           0.1f * frame_budget});
+    int lowest = floor_level(c.stretch), k = from;
+    while (k < lowest && per_pixel * level_pixels(k) > room) ++k;
+    return k;
+}
+
 static void account(ResolutionControl& c, float dt) {
     ++c.since_up;
+    float& seen = c.level_time[c.level];   // smoothed; a hitch weighs at most twice the last
+    seen = seen > 0.0f ? 0.75f * seen + 0.25f * std::min(dt, 2.0f * seen) : dt;
+    if (c.level >= 1 && (c.quickest == 0.0f || dt < c.quickest)) c.quickest = dt;
+    estimate_fixed(c);
     if (dt > frame_budget) {
         c.fast_run = 0;
         c.roomless = true;
         c.slow_least = c.slow_run == 0 ? dt : std::min(c.slow_least, dt);
         if (++c.slow_run < slow_frames) return;
-        int steps = std::max(1, static_cast<int>(std::ceil(2.0f * std::log2(c.slow_least / settle_time))));
-        if (c.since_up < fast_frames) c.ceiling = c.level + 1;   // the last step up failed: not again here
-        c.level = std::min(c.level + steps, floor_level(c.stretch));
         c.slow_run = 0;
+        // Down to the first level that fits; none when the current one
+        // already does and the fixed part is what is slow.
+        int down = fitting_level(c, pixels_part(c, c.slow_least), c.level);
+        if (down == c.level) return;
+        if (c.since_up < fast_frames) c.ceiling = c.level + 1;   // the last step up failed: not again here
+        if (c.level >= 1) c.other = c.level;
+        c.level = down;
         return;
     }
     c.slow_run = 0;
-    // Room when the level above, with sqrt(2) times the pixels, would still
-    // settle; one frame in a run without it is a hitch, two end the run.
-    bool room = c.level > c.ceiling && dt * std::sqrt(2.0f) < settle_time;
+    // Room when the level above would still fit; one frame in a run
+    // without it is a hitch, two end the run.
+    bool room = c.level > c.ceiling && fitting_level(c, pixels_part(c, dt), c.level - 1) == c.level - 1;
     if (room) ++c.fast_run;
     else if (c.roomless) c.fast_run = 0;
     c.roomless = !room;
     if (c.fast_run >= fast_frames) {
-        --c.level;
+        // Up to the finest level the run's cost affords, at least one.
+        int up = std::min(c.level - 1, std::max(c.ceiling, fitting_level(c, pixels_part(c, seen), c.ceiling)));
+        if (c.level >= 1) c.other = c.level;
+        c.level = up;
         c.fast_run = 0;
         c.since_up = 0;
     }
@@ -55,6 +102,8 @@ int next_level(ResolutionControl& c, float frame_seconds, int stretch) {
         c.ceiling = c.slow_run = c.fast_run = 0;
         c.roomless = false;
         c.since_up = fast_frames;
+        c.other = -1;
+        c.level_time.fill(0.0f);
     }
     return c.level;
 }

@@ -39,10 +39,18 @@ int floor_level(int stretch);
 int scaled_size(int w, int level);
 
 inline constexpr float frame_budget = 1.0f / 30.0f;   // aim: 30 frames a second or better
-inline constexpr float settle_time = 0.8f * frame_budget;   // what a step down aims for
+inline constexpr float settle_time = 0.8f * frame_budget;   // what a change of level aims for
 inline constexpr int slow_frames = 2;   // slow frames in a row before a step down: one is a hitch
 inline constexpr int fast_frames = 20;  // frames in a row with headroom before a step up
 
+// The share of the window's pixels drawn at level k, 2^(-k/2).
+float level_pixels(int level);
+
+// A frame drawn smaller costs a fixed part (the upscale over the whole
+// window, the HUD pass, the swap; the same at every level) and a part that
+// follows the pixels drawn. The controller estimates both from its frames:
+// the fixed part from the times of two levels in the same stretch, the
+// pixels' part from the last frames with the fixed part taken off.
 struct ResolutionControl {
     int stretch = -1;    // of the last frame
     int level = 0;
@@ -52,6 +60,11 @@ struct ResolutionControl {
     int fast_run = 0;    // frames that leave room for a level up, in a run
     bool roomless = false;   // the last frame left none
     int since_up = fast_frames;   // frames since the last step up
+    float fixed = 0.0f;  // the fixed part of a frame drawn smaller, seconds
+    bool fixed_known = false;
+    float quickest = 0.0f;   // the quickest frame drawn smaller so far, 0 none
+    int other = -1;      // the last other level drawn smaller in this stretch
+    std::array<float, scale_level_count> level_time{};   // this stretch's frame time at each level, 0 unseen
     std::array<signed char, stretch_count> settled = [] {   // each stretch's last level, -1 unseen
         std::array<signed char, stretch_count> a{};
         a.fill(-1);

@@ -32,8 +32,10 @@ std::vector<float> operator+(std::vector<float> a, const std::vector<float>& b) 
 
 // The level after each frame of a run whose frame times follow a cost model:
 // seconds at full size, times the pixel share of the level, plus a fixed part.
-std::vector<int> simulate(ResolutionControl& c, int stretch, int frames, float full, float fixed = 0.0f) {
+std::vector<int> simulate(ResolutionControl& c, int stretch, int frames, float full, float fixed = 0.0f,
+                          int start = 0) {
     std::vector<int> levels;
+    c.settled[stretch] = static_cast<signed char>(start);
     int level = next_level(c, 0.0f, stretch);
     for (int i = 0; i < frames; ++i) {
         float s = level_scale(level);
@@ -101,10 +103,10 @@ TEST(ResolutionController, FrameSequences) {
         {"a scene without text goes to the lowest level", solids, 0, repeat(1.0f, 10), lowest},
         {"... as low as its cost says", solids, 0, repeat(0.4f, 2), 8},
         {"headroom steps up only after a run", dance, 6, repeat(fast, fast_frames - 1), 6},
-        {"... one level a run", dance, 6, repeat(fast, fast_frames), 5},
-        {"... and up to full size", dance, 6, repeat(fast, 6 * fast_frames), 0},
+        {"... to the finest level the run's cost affords", dance, 6, repeat(fast, fast_frames), 2},
+        {"... and then up to full size", dance, 6, repeat(fast, 2 * fast_frames), 0},
         {"a slow frame breaks the run", dance, 6, repeat(fast, fast_frames - 1) + repeat(0.05f, 1) + repeat(fast, fast_frames - 1), 6},
-        {"one frame without room in a run is a hitch", dance, 6, repeat(fast, 10) + repeat(ok, 1) + repeat(fast, fast_frames - 10), 5},
+        {"one frame without room in a run is a hitch", dance, 6, repeat(fast, 10) + repeat(ok, 1) + repeat(fast, fast_frames - 10), 2},
         {"two in a row end the run", dance, 6, repeat(fast, 10) + repeat(ok, 2) + repeat(fast, fast_frames - 1), 6},
         {"frames a level up would not afford keep the level", dance, 4, repeat(0.02f, 500), 4},
     };
@@ -123,7 +125,14 @@ TEST(ResolutionController, SettlesWithoutSwingingBetweenTwoLevels) {
         float full, fixed;   // the cost model
         int level;           // where it settles
         int most_changes;
+        int start = 0;       // the level it starts at
     };
+    // With a fixed part, the finest level whose frames take settle_time at
+    // most, or when the fixed part leaves too little of that, the budget.
+    // A controller that took frame time to follow the pixel count alone
+    // climbed from the lowest level only to level 7 in the first case (in
+    // five steps), needed a step more in the second and third, and went on
+    // down to the lowest level in the fourth.
     const std::vector<Case> cases = {
         {"a light piece stays at full size", dance, 0.010f, 0.0f, 0, 0},
         {"a heavy piece steps down at once", dance, 0.160f, 0.0f, 6, 1},
@@ -132,12 +141,31 @@ TEST(ResolutionController, SettlesWithoutSwingingBetweenTwoLevels) {
         {"the Mandelbulb's cost at full size", solids, 1.000f, 0.0f, 11, 1},
         {"a fixed part of the frame time settles finer", dance, 0.060f, 0.004f, 3, 1},
         {"a fixed part weighs more low down: a level lower, still one step", solids, 0.600f, 0.006f, 10, 1},
+        {"a large fixed part: climbs to the finest level that fits", solids, 0.050f, 0.015f, 5, 3, lowest},
+        {"a fixed part over settle_time: down to the budget, in few steps", solids, 0.050f, 0.030f, 8, 3},
+        {"... from any level", solids, 0.050f, 0.030f, 8, 3, 2},
+        {"a fixed part over the budget: not down to the floor for nothing", solids, 0.050f, 0.040f, 8, 3},
     };
     for (const Case& k : cases) {
         ResolutionControl c;
-        std::vector<int> levels = simulate(c, k.stretch, 3000, k.full, k.fixed);
+        std::vector<int> levels = simulate(c, k.stretch, 3000, k.full, k.fixed, k.start);
         EXPECT_EQ(levels.back(), k.level) << k.name;
         EXPECT_LE(changes(levels), k.most_changes) << k.name;
+    }
+}
+
+TEST(ResolutionController, EstimatesTheFixedPartFromItsFrames) {
+    // Any two levels drawn smaller tell it: climbing from the lowest level,
+    // or stepping down twice from full size.
+    struct Case { float full, fixed; int start; };
+    for (const Case& k : std::vector<Case>{
+             {0.050f, 0.015f, lowest}, {0.200f, 0.008f, lowest}, {0.100f, 0.020f, 0}, {0.600f, 0.002f, lowest}}) {
+        ResolutionControl c;
+        simulate(c, solids, 500, k.full, k.fixed, k.start);
+        EXPECT_NEAR(c.fixed, k.fixed, 0.1f * k.fixed + 0.0005f) << k.full << " s at full size";
+        // The next stretch starts with it known: its first step down lands.
+        std::vector<int> levels = simulate(c, orbit, 500, k.full, k.fixed);
+        EXPECT_LE(changes(levels), 1) << k.full << " s at full size";
     }
 }
 
