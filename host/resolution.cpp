@@ -19,38 +19,53 @@ int scaled_size(int w, int level) {
 
 float level_pixels(int level) { return std::exp2(-0.5f * static_cast<float>(level)); }
 
-// The fixed part from the times of two levels drawn smaller in this
-// stretch: the line through them. Level 0 draws straight into the window,
-// without the upscale, and is not on that line.
-static void estimate_fixed(ResolutionControl& c) {
-    int a = c.level, b = c.other;
-    if (a < 1 || b < 1 || c.level_time[b] <= 0.0f) return;
-    if (a > b) std::swap(a, b);   // a the finer
-    float ta = c.level_time[a], tb = c.level_time[b];
-    float per_pixel = (ta - tb) / (level_pixels(a) - level_pixels(b));
-    if (per_pixel <= 0.0f) return;   // noise: the finer level measured faster
-    // No frame drawn smaller was ever quicker than the fixed part.
-    float fixed = std::clamp(tb - per_pixel * level_pixels(b), 0.0f, c.quickest);
-    c.fixed = c.fixed_known ? 0.5f * (c.fixed + fixed) : fixed;
-    c.fixed_known = true;
-}
+// The fixed part of a frame at level k: level 0 draws straight into the
+// window, without the upscale.
+static float fixed_part(const ResolutionControl& c, int k) { return k == 0 ? c.direct : c.fixed; }
 
 // The pixels' part of a frame at full size, from a frame of dt seconds at
-// the current level.
-static float pixels_part(const ResolutionControl& c, float dt) {
-    return std::max(0.0f, dt - c.fixed) / level_pixels(c.level);
+// level k.
+static float pixels_part(const ResolutionControl& c, float dt, int k) {
+    return std::max(0.0f, dt - fixed_part(c, k)) / level_pixels(k);
 }
 
-// The finest level from `from` down (to the floor) whose pixels' part stays
-// within what settle_time leaves beside the fixed part. A fixed part that
-// leaves less than a quarter of it is met with at most the budget, and past
-// that the pixels get a tenth of the budget: going further down would buy
-// next to nothing.
-static int fitting_level(const ResolutionControl& c, float per_pixel, int from) {
-    float room = std::max({settle_time - c.fixed, std::min(0.25f * settle_time, frame_budget - c.fixed),
+// The fixed parts from this stretch's frames: the line through the times of
+// two levels drawn smaller, and then, with the pixels' part it gives, the
+// time at full size.
+static void estimate_fixed(ResolutionControl& c) {
+    int a = c.level, b = c.other;
+    if (a >= 1 && b >= 1 && c.level_time[b] > 0.0f) {
+        if (a > b) std::swap(a, b);   // a the finer
+        float ta = c.level_time[a], tb = c.level_time[b];
+        float per_pixel = (ta - tb) / (level_pixels(a) - level_pixels(b));
+        if (per_pixel > 0.0f) {   // else noise: the finer level measured faster
+            // No frame drawn smaller was ever quicker than the fixed part.
+            float fixed = std::clamp(tb - per_pixel * level_pixels(b), 0.0f, c.quickest);
+            c.fixed = c.fixed_known ? 0.5f * (c.fixed + fixed) : fixed;
+            c.fixed_known = true;
+        }
+    }
+    int k = c.level >= 1 ? c.level : c.other;
+    if (c.fixed_known && k >= 1 && c.level_time[k] > 0.0f && c.level_time[0] > 0.0f)
+        c.direct = std::clamp(c.level_time[0] - pixels_part(c, c.level_time[k], k), 0.0f, c.level_time[0]);
+}
+
+// Whether a frame whose pixels' part takes per_pixel at full size fits at
+// level k: within what settle_time leaves beside the fixed part. A fixed
+// part that leaves less than a quarter of it is met with at most the
+// budget, and past that the pixels get a tenth of the budget: going further
+// down would buy next to nothing.
+static bool fits(const ResolutionControl& c, float per_pixel, int k) {
+    float fixed = fixed_part(c, k);
+    float room = std::max({settle_time - fixed, std::min(0.25f * settle_time, frame_budget - fixed),
                            0.1f * frame_budget});
+    return per_pixel * level_pixels(k) <= room;
+}
+
+// The finest level from `from` down to the floor that fits.
+static int fitting_level(const ResolutionControl& c, float per_pixel, int from) {
     int lowest = floor_level(c.stretch), k = from;
-    while (k < lowest && per_pixel * level_pixels(k) > room) ++k;
+    while (k < lowest && !fits(c, per_pixel, k)) ++k;
     return k;
 }
 
@@ -68,7 +83,7 @@ static void account(ResolutionControl& c, float dt) {
         c.slow_run = 0;
         // Down to the first level that fits; none when the current one
         // already does and the fixed part is what is slow.
-        int down = fitting_level(c, pixels_part(c, c.slow_least), c.level);
+        int down = fitting_level(c, pixels_part(c, c.slow_least, c.level), c.level);
         if (down == c.level) return;
         if (c.since_up < fast_frames) c.ceiling = c.level + 1;   // the last step up failed: not again here
         if (c.level >= 1) c.other = c.level;
@@ -78,13 +93,14 @@ static void account(ResolutionControl& c, float dt) {
     c.slow_run = 0;
     // Room when the level above would still fit; one frame in a run
     // without it is a hitch, two end the run.
-    bool room = c.level > c.ceiling && fitting_level(c, pixels_part(c, dt), c.level - 1) == c.level - 1;
+    float per_pixel = pixels_part(c, dt, c.level);
+    bool room = c.level > c.ceiling && fits(c, per_pixel, c.level - 1);
     if (room) ++c.fast_run;
     else if (c.roomless) c.fast_run = 0;
     c.roomless = !room;
     if (c.fast_run >= fast_frames) {
         // Up to the finest level the run's cost affords, at least one.
-        int up = std::min(c.level - 1, std::max(c.ceiling, fitting_level(c, pixels_part(c, seen), c.ceiling)));
+        int up = std::min(c.level - 1, std::max(c.ceiling, fitting_level(c, pixels_part(c, seen, c.level), c.ceiling)));
         if (c.level >= 1) c.other = c.level;
         c.level = up;
         c.fast_run = 0;

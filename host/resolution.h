@@ -48,9 +48,13 @@ float level_pixels(int level);
 
 // A frame drawn smaller costs a fixed part (the upscale over the whole
 // window, the HUD pass, the swap; the same at every level) and a part that
-// follows the pixels drawn. The controller estimates both from its frames:
-// the fixed part from the times of two levels in the same stretch, the
-// pixels' part from the last frames with the fixed part taken off.
+// follows the pixels drawn; a frame drawn straight into the window has a
+// fixed part of its own, without the upscale. The controller estimates them
+// from its frames: the fixed part from the times of two levels in the same
+// stretch, the direct one from the full-size frames of a stretch whose
+// pixels' part that tells, and the pixels' part from the last frames with
+// the fixed part taken off. Until the direct part is known it is taken as
+// nothing, so that full size is tried; its frames then tell.
 struct ResolutionControl {
     int stretch = -1;    // of the last frame
     int level = 0;
@@ -62,6 +66,7 @@ struct ResolutionControl {
     int since_up = fast_frames;   // frames since the last step up
     float fixed = 0.0f;  // the fixed part of a frame drawn smaller, seconds
     bool fixed_known = false;
+    float direct = 0.0f; // the fixed part of a frame drawn straight into the window
     float quickest = 0.0f;   // the quickest frame drawn smaller so far, 0 none
     int other = -1;      // the last other level drawn smaller in this stretch
     std::array<float, scale_level_count> level_time{};   // this stretch's frame time at each level, 0 unseen

@@ -32,14 +32,16 @@ std::vector<float> operator+(std::vector<float> a, const std::vector<float>& b) 
 
 // The level after each frame of a run whose frame times follow a cost model:
 // seconds at full size, times the pixel share of the level, plus a fixed part.
+// Straight into the window (level 0) the fixed part is `direct`, without
+// the upscale; the same as drawn smaller unless given.
 std::vector<int> simulate(ResolutionControl& c, int stretch, int frames, float full, float fixed = 0.0f,
-                          int start = 0) {
+                          int start = 0, float direct = -1.0f) {
     std::vector<int> levels;
     c.settled[stretch] = static_cast<signed char>(start);
     int level = next_level(c, 0.0f, stretch);
     for (int i = 0; i < frames; ++i) {
         float s = level_scale(level);
-        level = next_level(c, fixed + full * s * s, stretch);
+        level = next_level(c, (level == 0 && direct >= 0.0f ? direct : fixed) + full * s * s, stretch);
         levels.push_back(level);
     }
     return levels;
@@ -166,6 +168,32 @@ TEST(ResolutionController, EstimatesTheFixedPartFromItsFrames) {
         // The next stretch starts with it known: its first step down lands.
         std::vector<int> levels = simulate(c, orbit, 500, k.full, k.fixed);
         EXPECT_LE(changes(levels), 1) << k.full << " s at full size";
+    }
+}
+
+// At 1920x1080 the upscale alone takes about 13 ms of the 33: a light piece
+// is better drawn straight into the window than a level down with it.
+TEST(ResolutionController, FullSizeWithoutTheUpscaleWhereItFits) {
+    const float swap = 0.002f, upscale = 0.013f;
+    struct Case {
+        const char* name;
+        float full;   // the piece at full size
+        int start, level, most_changes;
+    };
+    const std::vector<Case> cases = {
+        {"a light piece climbs back to full size", 0.022f, 3, 0, 1},
+        {"... from any level", 0.022f, lowest, 0, 2},
+        {"one that fits only without the upscale stays there", 0.028f, 0, 0, 0},
+        {"one that does not fit straight steps down", 0.040f, 0, 4, 1},
+        {"... and is not tried there again", 0.040f, 4, 4, 2},
+    };
+    for (const Case& k : cases) {
+        ResolutionControl c;
+        simulate(c, solids, 300, 0.200f, swap + upscale, 0, swap);   // a heavy stretch tells the fixed part
+        ASSERT_TRUE(c.fixed_known);
+        std::vector<int> levels = simulate(c, orbit, 1000, k.full, swap + upscale, k.start, swap);
+        EXPECT_EQ(levels.back(), k.level) << k.name;
+        EXPECT_LE(changes(levels), k.most_changes) << k.name;
     }
 }
 
