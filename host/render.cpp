@@ -134,7 +134,6 @@ void setup_context(ShowGl& s) {
     // The core profile draws nothing without a bound vertex array, even one
     // with no attributes.
     s.gl.glGenVertexArrays(1, &s.scene_vertex_array);
-    glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -160,9 +159,9 @@ static void use_scene(const ShowGl& s, float t, float b, const Placement& v, flo
 }
 
 // The scene's picture, w x h at the bottom-left corner of the current
-// framebuffer.
+// framebuffer. Its triangle covers every pixel, so nothing is cleared first:
+// on llvmpipe a clear of a 1920x1080 window costs 2 ms.
 static void draw_picture(const ShowGl& s, float t, float b, int w, int h, float hud) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
     use_scene(s, t, b, {0, 0, w, h}, hud);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -187,7 +186,6 @@ static const HudBox hud_boxes[] = {{0, 14, 14, 54, 26}, {1, -164, 14, -14, 26}, 
 static void draw_hud(const ShowGl& s, float t, float b, const Placement& p) {
     if (t > static_cast<float>(epilogue_start)) return;
     use_scene(s, t, b, p, 2.0f);
-    glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
@@ -204,7 +202,6 @@ static void draw_hud(const ShowGl& s, float t, float b, const Placement& p) {
     }
     glDisable(GL_SCISSOR_TEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_DEPTH_TEST);
 }
 
 // Makes t w x h, creating it the first time, and binds it for drawing. The
@@ -235,11 +232,8 @@ void draw_scaled(const ShowGl& s, Target& target, float t, float b, int w, int h
     gl.glBindFramebuffer(GL_FRAMEBUFFER, to);
     // The torus at the window's own resolution, so that its wire lines stay
     // whole at any level: a few hundred triangles cost next to nothing.
-    if (torus_frame(t).visible) {
-        glViewport(p.x, p.y, p.w, p.h);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        draw_torus(s, t, b);
-    }
+    glViewport(p.x, p.y, p.w, p.h);
+    draw_torus(s, t, b);
     draw_hud(s, t, b, p);
 }
 

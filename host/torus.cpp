@@ -116,6 +116,9 @@ void draw_torus(const ShowGl& s, float t, float b) {
     const TorusPass p = torus_frame(t);
     if (!p.visible) return;
     const GlApi& gl = s.gl;
+    // Only the torus uses depth, to sort its own faces.
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     gl.glUseProgram(s.torus_program);
     gl.glUniformMatrix3fv(s.loc_MROT, 1, GL_FALSE, p.rotation.data());
@@ -135,4 +138,5 @@ void draw_torus(const ShowGl& s, float t, float b) {
     glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
     glDrawElements(GL_TRIANGLES, torus_index_count, GL_UNSIGNED_SHORT, nullptr);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glDisable(GL_DEPTH_TEST);
 }
