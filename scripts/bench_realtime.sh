@@ -11,27 +11,28 @@
 # The environment passes through: ZD64K_FULL_RES=1 pins the full resolution.
 #
 # On a machine with more than two cores the show, Xvfb and the sound server
-# run on two of them (0 and 1) with llvmpipe's threads set to two: two cores
-# without a GPU is the machine the show must play on.
+# run on two of them (0 and 1, or --cores) with llvmpipe's threads set to
+# two: two cores without a GPU is the machine the show must play on.
 set -u
 cd "$(dirname "$0")/.."
 
 usage() {
   cat <<'USAGE'
-usage: scripts/bench_realtime.sh [--size WxH] [--fullscreen] [--split] [BUILD_DIR]
+usage: scripts/bench_realtime.sh [--size WxH] [--fullscreen] [--split] [--cores A,B] [BUILD_DIR]
        scripts/bench_realtime.sh --report FILE [--size WxH]
 Plays the whole show under Xvfb on a WxH screen (default 1280x720) in a
 1280x720 window, or with --fullscreen filling the screen (the show's own
 default), and prints its frame figures. --split also times each frame's
 parts (the loop, scene pass, torus, upscale, HUD pass, swap; each finished
 before the next, which costs a little) and prints their medians per piece
-and per drawn size. BUILD_DIR defaults to build. KEEP=FILE keeps the swap
-log; --report prints the figures of a kept log.
+and per drawn size. On more than two cores it runs on cores 0 and 1, or
+on those --cores names. BUILD_DIR defaults to build. KEEP=FILE keeps the
+swap log; --report prints the figures of a kept log.
 USAGE
 }
 bad() { echo "bench_realtime: $1 (see --help)" >&2; exit 2; }
 
-screen=1280x720 fullscreen=0 split=0 report="" build=build
+screen=1280x720 fullscreen=0 split=0 report="" build=build cores=0,1
 while [ $# -gt 0 ]; do
   case $1 in
     --help) usage; exit 0 ;;
@@ -39,6 +40,7 @@ while [ $# -gt 0 ]; do
     --size=*) screen=${1#--size=} ;;
     --fullscreen) fullscreen=1 ;;
     --split) split=1 ;;
+    --cores) [ $# -ge 2 ] || bad "--cores needs two core numbers"; cores=$2; shift ;;
     --report) [ $# -ge 2 ] || bad "--report needs a file"; report=$2; shift ;;
     -*) bad "unknown option $1" ;;
     *) build=$1 ;;
@@ -47,6 +49,7 @@ while [ $# -gt 0 ]; do
 done
 [[ $screen =~ ^[1-9][0-9]{0,4}x[1-9][0-9]{0,4}$ ]] || bad "--size: not WxH: $screen"
 screen_w=${screen%x*}
+[[ $cores =~ ^[0-9]+,[0-9]+$ ]] || bad "--cores: not two core numbers A,B: $cores"
 
 # The pieces by their stretches' starts, from the timeline.
 pieces() { "$build/tools/bench_frames" --pieces; }
@@ -133,7 +136,7 @@ if [ -n "$report" ]; then report_swaps "$report"; exit; fi
 # Two cores: this script again, pinned, with everything it starts.
 if [ -z "${BENCH_PINNED:-}" ] && [ "$(nproc)" -gt 2 ]; then
   export BENCH_PINNED=1 LP_NUM_THREADS=2
-  exec taskset -c 0,1 "$0" --size "$screen" $([ "$fullscreen" = 1 ] && echo --fullscreen) \
+  exec taskset -c "$cores" "$0" --size "$screen" $([ "$fullscreen" = 1 ] && echo --fullscreen) \
     $([ "$split" = 1 ] && echo --split) "$build"
 fi
 if [ -n "${BENCH_PINNED:-}" ]; then
