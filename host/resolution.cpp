@@ -29,25 +29,34 @@ static float pixels_part(const ResolutionControl& c, float dt, int k) {
     return std::max(0.0f, dt - fixed_part(c, k)) / level_pixels(k);
 }
 
-// The fixed parts from this stretch's frames: the line through the times of
-// two levels drawn smaller, and then, with the pixels' part it gives, the
-// time at full size.
-static void estimate_fixed(ResolutionControl& c) {
-    int a = c.level, b = c.other;
-    if (a >= 1 && b >= 1 && c.level_time[b] > 0.0f) {
-        if (a > b) std::swap(a, b);   // a the finer
-        float ta = c.level_time[a], tb = c.level_time[b];
-        float per_pixel = (ta - tb) / (level_pixels(a) - level_pixels(b));
-        if (per_pixel > 0.0f) {   // else noise: the finer level measured faster
-            // No frame drawn smaller was ever quicker than the fixed part.
-            float fixed = std::clamp(tb - per_pixel * level_pixels(b), 0.0f, c.quickest);
-            c.fixed = c.fixed_known ? 0.5f * (c.fixed + fixed) : fixed;
-            c.fixed_known = true;
-        }
+// Blends a new estimate into a known one: a single pair of levels is noisy
+// (the piece's cost moves while it plays).
+static void blend(float& part, bool known, float estimate) { part = known ? 0.7f * part + 0.3f * estimate : estimate; }
+
+// The fixed parts, once a level has drawn settle_frames frames after a
+// change, or sooner when it is about to change again, from its time and the
+// level's before it in the same stretch: the line through two levels drawn
+// smaller, or a frame at full size less the pixels' part that the level
+// drawn smaller tells.
+static void estimate_fixed(ResolutionControl& c, bool changing) {
+    if (c.estimated || (c.frames_here < settle_frames && !changing)) return;
+    c.estimated = true;
+    if (c.other < 1 || c.level_time[c.other] <= 0.0f) return;
+    float here = c.level_time[c.level], there = c.level_time[c.other];
+    if (c.level == 0) {
+        float direct = here - pixels_part(c, there, c.other);
+        // Without the upscale it cannot cost more than with it.
+        if (c.fixed_known) blend(c.direct, c.direct_known, std::clamp(direct, 0.0f, c.fixed)), c.direct_known = true;
+        return;
     }
-    int k = c.level >= 1 ? c.level : c.other;
-    if (c.fixed_known && k >= 1 && c.level_time[k] > 0.0f && c.level_time[0] > 0.0f)
-        c.direct = std::clamp(c.level_time[0] - pixels_part(c, c.level_time[k], k), 0.0f, c.level_time[0]);
+    int a = std::min(c.level, c.other), b = std::max(c.level, c.other);   // a the finer
+    float ta = c.level_time[a], tb = c.level_time[b];
+    float per_pixel = (ta - tb) / (level_pixels(a) - level_pixels(b));
+    if (per_pixel <= 0.0f) return;   // noise: the finer level measured faster
+    // No frame drawn smaller was ever quicker than the fixed part.
+    blend(c.fixed, c.fixed_known, std::clamp(tb - per_pixel * level_pixels(b), 0.0f, c.quickest));
+    c.fixed_known = true;
+    if (c.direct_known) c.direct = std::min(c.direct, c.fixed);
 }
 
 // Whether a frame whose pixels' part takes per_pixel at full size fits at
@@ -74,20 +83,24 @@ static void account(ResolutionControl& c, float dt) {
     float& seen = c.level_time[c.level];   // smoothed; a hitch weighs at most twice the last
     seen = seen > 0.0f ? 0.75f * seen + 0.25f * std::min(dt, 2.0f * seen) : dt;
     if (c.level >= 1 && (c.quickest == 0.0f || dt < c.quickest)) c.quickest = dt;
-    estimate_fixed(c);
+    ++c.frames_here;
+    estimate_fixed(c, false);
     if (dt > frame_budget) {
         c.fast_run = 0;
         c.roomless = true;
         c.slow_least = c.slow_run == 0 ? dt : std::min(c.slow_least, dt);
         if (++c.slow_run < slow_frames) return;
         c.slow_run = 0;
+        estimate_fixed(c, true);
         // Down to the first level that fits; none when the current one
         // already does and the fixed part is what is slow.
         int down = fitting_level(c, pixels_part(c, c.slow_least, c.level), c.level);
         if (down == c.level) return;
         if (c.since_up < fast_frames) c.ceiling = c.level + 1;   // the last step up failed: not again here
-        if (c.level >= 1) c.other = c.level;
+        c.other = c.level;
         c.level = down;
+        c.frames_here = 0;
+        c.estimated = false;
         return;
     }
     c.slow_run = 0;
@@ -99,10 +112,13 @@ static void account(ResolutionControl& c, float dt) {
     else if (c.roomless) c.fast_run = 0;
     c.roomless = !room;
     if (c.fast_run >= fast_frames) {
+        estimate_fixed(c, true);
         // Up to the finest level the run's cost affords, at least one.
         int up = std::min(c.level - 1, std::max(c.ceiling, fitting_level(c, pixels_part(c, seen, c.level), c.ceiling)));
-        if (c.level >= 1) c.other = c.level;
+        c.other = c.level;
         c.level = up;
+        c.frames_here = 0;
+        c.estimated = false;
         c.fast_run = 0;
         c.since_up = 0;
     }
@@ -119,6 +135,8 @@ int next_level(ResolutionControl& c, float frame_seconds, int stretch) {
         c.roomless = false;
         c.since_up = fast_frames;
         c.other = -1;
+        c.frames_here = 0;
+        c.estimated = false;
         c.level_time.fill(0.0f);
     }
     return c.level;

@@ -42,6 +42,7 @@ inline constexpr float frame_budget = 1.0f / 30.0f;   // aim: 30 frames a second
 inline constexpr float settle_time = 0.8f * frame_budget;   // what a change of level aims for
 inline constexpr int slow_frames = 2;   // slow frames in a row before a step down: one is a hitch
 inline constexpr int fast_frames = 20;  // frames in a row with headroom before a step up
+inline constexpr int settle_frames = 8; // frames at a new level before its time tells the fixed parts
 
 // The share of the window's pixels drawn at level k, 2^(-k/2).
 float level_pixels(int level);
@@ -67,8 +68,11 @@ struct ResolutionControl {
     float fixed = 0.0f;  // the fixed part of a frame drawn smaller, seconds
     bool fixed_known = false;
     float direct = 0.0f; // the fixed part of a frame drawn straight into the window
+    bool direct_known = false;
+    int frames_here = 0; // frames at this level since it changed
+    bool estimated = false;  // what they tell is taken
     float quickest = 0.0f;   // the quickest frame drawn smaller so far, 0 none
-    int other = -1;      // the last other level drawn smaller in this stretch
+    int other = -1;      // the level before the last change in this stretch
     std::array<float, scale_level_count> level_time{};   // this stretch's frame time at each level, 0 unseen
     std::array<signed char, stretch_count> settled = [] {   // each stretch's last level, -1 unseen
         std::array<signed char, stretch_count> a{};

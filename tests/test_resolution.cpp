@@ -33,11 +33,12 @@ std::vector<float> operator+(std::vector<float> a, const std::vector<float>& b) 
 // The level after each frame of a run whose frame times follow a cost model:
 // seconds at full size, times the pixel share of the level, plus a fixed part.
 // Straight into the window (level 0) the fixed part is `direct`, without
-// the upscale; the same as drawn smaller unless given.
+// the upscale; the same as drawn smaller unless given. The stretch starts at
+// level `start`, or where the last one ended when that is -1.
 std::vector<int> simulate(ResolutionControl& c, int stretch, int frames, float full, float fixed = 0.0f,
                           int start = 0, float direct = -1.0f) {
     std::vector<int> levels;
-    c.settled[stretch] = static_cast<signed char>(start);
+    if (start >= 0) c.settled[stretch] = static_cast<signed char>(start);
     int level = next_level(c, 0.0f, stretch);
     for (int i = 0; i < frames; ++i) {
         float s = level_scale(level);
@@ -166,7 +167,7 @@ TEST(ResolutionController, EstimatesTheFixedPartFromItsFrames) {
         simulate(c, solids, 500, k.full, k.fixed, k.start);
         EXPECT_NEAR(c.fixed, k.fixed, 0.1f * k.fixed + 0.0005f) << k.full << " s at full size";
         // The next stretch starts with it known: its first step down lands.
-        std::vector<int> levels = simulate(c, orbit, 500, k.full, k.fixed);
+        std::vector<int> levels = simulate(c, orbit, 500, k.full, k.fixed, -1);
         EXPECT_LE(changes(levels), 1) << k.full << " s at full size";
     }
 }
@@ -194,6 +195,31 @@ TEST(ResolutionController, FullSizeWithoutTheUpscaleWhereItFits) {
         std::vector<int> levels = simulate(c, orbit, 1000, k.full, swap + upscale, k.start, swap);
         EXPECT_EQ(levels.back(), k.level) << k.name;
         EXPECT_LE(changes(levels), k.most_changes) << k.name;
+    }
+}
+
+// Real frame times wander: 20% of noise and a hitch now and then neither
+// make the level swing nor lose the fixed part.
+TEST(ResolutionController, NoisyFramesSettleAndTellTheFixedPart) {
+    struct Case { float full, fixed; int start, level; };
+    for (const Case& k : std::vector<Case>{{0.050f, 0.015f, lowest, 5}, {0.100f, 0.020f, 0, 8}, {0.200f, 0.008f, 0, 7}}) {
+        ResolutionControl c;
+        c.settled[solids] = static_cast<signed char>(k.start);
+        int level = next_level(c, 0.0f, solids);
+        std::vector<int> levels;
+        unsigned seed = 1;
+        for (int i = 0; i < 3000; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            float noise = 0.9f + 0.2f * static_cast<float>(seed >> 8) / 16777216.0f;
+            float s = level_scale(level);
+            float dt = (k.fixed + k.full * s * s) * noise * (i % 500 == 250 ? 8.0f : 1.0f);
+            level = next_level(c, dt, solids);
+            levels.push_back(level);
+        }
+        std::vector<int> late(levels.begin() + 500, levels.end());
+        EXPECT_LE(std::abs(levels.back() - k.level), 1) << k.full << " s at full size";
+        EXPECT_LE(changes(late), 2) << k.full << " s at full size";
+        EXPECT_NEAR(c.fixed, k.fixed, 0.25f * k.fixed) << k.full << " s at full size";
     }
 }
 
