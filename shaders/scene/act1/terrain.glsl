@@ -78,16 +78,28 @@ vec3 render_terrain(vec2 uv, float t) {
     }
 
     // Credit scroll, in pixels rebuilt from uv so that it follows the beat zoom.
+    // Its rows are 70 px apart and 48 px tall, so a pixel lies in one row at
+    // most: only that row's cell is looked up (every row would cost every pixel).
     if (t - 28.0 > 0.5) {
         vec2 f = uv * R.y + 0.5 * R;
         float y0 = -60.0 + (t - 28.5) * 95.0;
         vec3 c = vec3(0.98, 0.95, 1.00);
-        TEXT_ROW(col, "TARVOLEN 2026", f, 0.5 * R.x, 0.5, y0, 38.4, 48.0, c, 0.9)
-        TEXT_ROW(col, "MUSIC", f, 0.5 * R.x, 0.5, y0 - 70.0, 38.4, 48.0, c, 0.9)
-        TEXT_ROW(col, "PERNOK 1994", f, 0.5 * R.x, 0.5, y0 - 140.0, 38.4, 48.0, c, 0.9)
-        TEXT_ROW(col, "KWZ", f, 0.5 * R.x, 0.5, y0 - 210.0, 38.4, 48.0, c, 0.9)
-        TEXT_ROW(col, "THE GOOD PEOPLE", f, 0.5 * R.x, 0.5, y0 - 280.0, 38.4, 48.0, c, 0.9)
-        TEXT_ROW(col, "AT QB71", f, 0.5 * R.x, 0.5, y0 - 350.0, 38.4, 48.0, c, 0.9)
+        int k = -1;
+        float ys = 0.0, hw = 0.0;
+        int n = 0;
+        if (f.y >= y0 && f.y < y0 + 48.0) { k = 0; ys = y0; n = 13; hw = 0.5 * 13.0 * 38.4; }
+        if (f.y >= y0 - 70.0 && f.y < y0 - 70.0 + 48.0) { k = 1; ys = y0 - 70.0; n = 5; hw = 0.5 * 5.0 * 38.4; }
+        if (f.y >= y0 - 140.0 && f.y < y0 - 140.0 + 48.0) { k = 2; ys = y0 - 140.0; n = 11; hw = 0.5 * 11.0 * 38.4; }
+        if (f.y >= y0 - 210.0 && f.y < y0 - 210.0 + 48.0) { k = 3; ys = y0 - 210.0; n = 3; hw = 0.5 * 3.0 * 38.4; }
+        if (f.y >= y0 - 280.0 && f.y < y0 - 280.0 + 48.0) { k = 4; ys = y0 - 280.0; n = 15; hw = 0.5 * 15.0 * 38.4; }
+        if (f.y >= y0 - 350.0 && f.y < y0 - 350.0 + 48.0) { k = 5; ys = y0 - 350.0; n = 7; hw = 0.5 * 7.0 * 38.4; }
+        float xs = 0.5 * R.x - hw;
+        int i = rowSlot(f, xs, ys, 38.4, 48.0, n);
+        if (k >= 0 && i >= 0) {
+            const int rows[90] = "TARVOLEN 2026  MUSIC          PERNOK 1994    KWZ            THE GOOD PEOPLEAT QB71        ";
+            int g = rows[15 * k + i];
+            col += (c - col) * (0.9 * charPixel(f, xs + float(i) * 38.4, ys, 38.4, 48.0, g));
+        }
     }
     return col;
 }
