@@ -27,16 +27,23 @@ vec3 render_terrain(vec2 uv, float t) {
     vec3 ro = vec3(0.0, 1.5 + 0.15 * sin(1.3 * t), 3.0 * t);
     vec3 rd = normalize(vec3(uv, 1.2));
 
-    float s = 0.0, d = 0.0;
+    // The ground is never above 1.05 and the camera never below 1.34, so a
+    // ray that does not descend meets no ground, and from height y each step
+    // is at least 0.6 (y - 1.06). A rising ray's steps then grow as it
+    // climbs: s_k >= c (q^k - 1) / (q - 1), q = 1 + 0.6 rd.y, c = 0.6 (ro.y -
+    // 1.06). When that bound passes 40 well within the 100 steps the ray is
+    // sky, and starting it at s = 100 ends its march at once.
+    float q = 1.0 + 0.6 * rd.y;
+    bool rises = rd.y > 0.01 && 0.6 * (ro.y - 1.06) * (pow(q, 100.0) - 1.0) / (q - 1.0) > 44.0;
+    float s = rises ? 100.0 : 0.0, d = 0.0;
     vec3 p = ro;
     for (int i = ZERO; i < 100; i++) {
         p = ro + rd * s;
         d = map_terrain(p);
         if (d < 0.01 || s > 40.0) break;
-        // The ground is never above 1.05, so a ray that does not descend and
-        // is above 1.07 meets no ground, and every step left is at least
-        // 0.6 (p.y - 1.06): when those steps pass s = 40 it is sky.
-        if (rd.y >= 0.0 && p.y > 1.07 && s + float(100 - i) * max(0.6 * (p.y - 1.06), 0.02) > 41.0) {
+        // Any other ray that does not descend: when the steps left, each at
+        // least 0.6 (p.y - 1.06) > 0.17, pass s = 40, it is sky.
+        if (rd.y >= 0.0 && s + float(100 - i) * (0.6 * (p.y - 1.06)) > 41.0) {
             s = 100.0;
             break;
         }
