@@ -27,6 +27,12 @@ vec3 render_terrain(vec2 uv, float t) {
     vec3 ro = vec3(0.0, 1.5 + 0.15 * sin(1.3 * t), 3.0 * t);
     vec3 rd = normalize(vec3(uv, 1.2));
 
+    // The ball, found first: s only grows, so once the march has passed the
+    // ball's distance the ball is in front whatever the ground does.
+    vec3 bc = vec3(0.5 * sin(0.9 * t), 0.6 + 1.4 * abs(sin(3.5 * t)), ro.z + 8.0);
+    float tb = raySphere(ro, rd, bc, 0.75);
+    float far = tb > 0.0 ? min(tb, 40.0) : 40.0;
+
     // The ground is never above 1.05 and the camera never below 1.34, so a
     // ray that does not descend meets no ground, and from height y each step
     // is at least 0.6 (y - 1.06). A rising ray's steps then grow as it
@@ -40,7 +46,7 @@ vec3 render_terrain(vec2 uv, float t) {
     for (int i = ZERO; i < 100; i++) {
         p = ro + rd * s;
         d = map_terrain(p);
-        if (d < 0.01 || s > 40.0) break;
+        if (d < 0.01 || s > far) break;
         // Any other ray that does not descend: when the steps left, each at
         // least 0.6 (p.y - 1.06) > 0.17, pass s = 40, it is sky.
         if (rd.y >= 0.0 && s + float(100 - i) * (0.6 * (p.y - 1.06)) > 41.0) {
@@ -54,8 +60,6 @@ vec3 render_terrain(vec2 uv, float t) {
     // It is tested before the ground is shaded, which it may hide; against
     // the sky (ground distance 100) it always wins.
     bool ground = s < 40.0;   // a hit, also when the steps ran out
-    vec3 bc = vec3(0.5 * sin(0.9 * t), 0.6 + 1.4 * abs(sin(3.5 * t)), ro.z + 8.0);
-    float tb = raySphere(ro, rd, bc, 0.75);
     vec3 col;
     if (tb > 0.0 && tb < (ground ? s : 100.0)) {
         vec3 n = normalize(ro + rd * tb - bc);
