@@ -38,7 +38,9 @@ vec3 render_terrain(vec2 uv, float t) {
     // is at least 0.6 (y - 1.06). A rising ray's steps then grow as it
     // climbs: s_k >= c (q^k - 1) / (q - 1), q = 1 + 0.6 rd.y, c = 0.6 (ro.y -
     // 1.06). When that bound passes 40 well within the 100 steps the ray is
-    // sky, and starting it at s = 100 ends its march at once.
+    // sky, and starting it at s = 100 ends its march at once. Other rays
+    // that do not descend just march on to s = 40: a test for them in the
+    // loop would cost every ray's every step more than it saves.
     float q = 1.0 + 0.6 * rd.y;
     bool rises = rd.y > 0.01 && 0.6 * (ro.y - 1.06) * (pow(q, 100.0) - 1.0) / (q - 1.0) > 44.0;
     float s = rises ? 100.0 : 0.0, d = 0.0;
@@ -47,12 +49,6 @@ vec3 render_terrain(vec2 uv, float t) {
         p = ro + rd * s;
         d = map_terrain(p);
         if (d < 0.01 || s > far) break;
-        // Any other ray that does not descend: when the steps left, each at
-        // least 0.6 (p.y - 1.06) > 0.17, pass s = 40, it is sky.
-        if (rd.y >= 0.0 && s + float(100 - i) * (0.6 * (p.y - 1.06)) > 41.0) {
-            s = 100.0;
-            break;
-        }
         s += max(0.6 * d, 0.02);
     }
 
