@@ -37,10 +37,11 @@ vec3 render_terrain(vec2 uv, float t) {
     // ray that does not descend meets no ground, and from height y each step
     // is at least 0.6 (y - 1.06). A rising ray's steps then grow as it
     // climbs: s_k >= c (q^k - 1) / (q - 1), q = 1 + 0.6 rd.y, c = 0.6 (ro.y -
-    // 1.06). When that bound passes 40 well within the 100 steps the ray is
-    // sky, and starting it at s = 100 ends its march at once. Other rays
-    // that do not descend just march on to s = 40: a test for them in the
-    // loop would cost every ray's every step more than it saves.
+    // 1.06), for rd.y > 0.01 (where q - 1 is still exact enough). When that
+    // bound passes 40 well within the 100 steps the ray is sky, and starting
+    // it at s = 100 ends its march at once. Other rays that do not descend
+    // just march on to s = 40: a test for them in the loop would cost every
+    // ray's every step more than it saves.
     float q = 1.0 + 0.6 * rd.y;
     bool rises = rd.y > 0.01 && 0.6 * (ro.y - 1.06) * (pow(q, 100.0) - 1.0) / (q - 1.0) > 44.0;
     float s = rises ? 100.0 : 0.0, d = 0.0;
