@@ -9,7 +9,13 @@ vec3 scene_nebula(vec2 uv, float t) {
         float rho = 0.25 + 0.55 * fract(7.13 * fi + 0.15 * t);
         float d = length(uv - vec2(cos(a), sin(a)) * rho);
         // No cut-off: every particle lights the whole window faintly.
-        col += pFinale(fract(0.31 * fi)) * 0.014 / (d * d + 0.004);
+        // pFinale's two blends as one, its ends picked by the half k lies in.
+        float k = fract(0.31 * fi);
+        bool lo = k < 0.5;
+        vec3 pa = lo ? vec3(0.05, 0.10, 0.35) : vec3(1.00, 0.20, 0.55), pb = lo ? vec3(1.00, 0.20, 0.55) : vec3(1.00, 0.90, 0.30);
+        float w = lo ? 2.0 * k : 2.0 * k - 1.0;
+        vec3 pal = pa + w * (pb - pa);   // as mix() of constant ends is evaluated
+        col += pal * 0.014 / (d * d + 0.004);
     }
     float w = fract(0.6 * t);
     float ring = (1.0 - smoothstep(0.0, 0.05, abs(length(uv) - 1.3 * w))) * (1.0 - w);

@@ -27,19 +27,29 @@ vec3 render_terrain(vec2 uv, float t) {
     vec3 ro = vec3(0.0, 1.5 + 0.15 * sin(1.3 * t), 3.0 * t);
     vec3 rd = normalize(vec3(uv, 1.2));
 
-    float s = 0.0, d = 0.0;
+    // The ball, found first: s only grows, so once the march has passed the
+    // ball's distance the ball is in front whatever the ground does.
+    vec3 bc = vec3(0.5 * sin(0.9 * t), 0.6 + 1.4 * abs(sin(3.5 * t)), ro.z + 8.0);
+    float tb = raySphere(ro, rd, bc, 0.75);
+    float far = tb > 0.0 ? min(tb, 40.0) : 40.0;
+
+    // The ground is never above 1.05 and the camera never below 1.34, so a
+    // ray that does not descend meets no ground, and from height y each step
+    // is at least 0.6 (y - 1.06). A rising ray's steps then grow as it
+    // climbs: s_k >= c (q^k - 1) / (q - 1), q = 1 + 0.6 rd.y, c = 0.6 (ro.y -
+    // 1.06), for rd.y > 0.01 (where q - 1 is still exact enough). When that
+    // bound passes 40 well within the 100 steps the ray is sky, and starting
+    // it at s = 100 ends its march at once. Other rays that do not descend
+    // just march on to s = 40: a test for them in the loop would cost every
+    // ray's every step more than it saves.
+    float q = 1.0 + 0.6 * rd.y;
+    bool rises = rd.y > 0.01 && 0.6 * (ro.y - 1.06) * (pow(q, 100.0) - 1.0) / (q - 1.0) > 44.0;
+    float s = rises ? 100.0 : 0.0, d = 0.0;
     vec3 p = ro;
     for (int i = ZERO; i < 100; i++) {
         p = ro + rd * s;
         d = map_terrain(p);
-        if (d < 0.01 || s > 40.0) break;
-        // The ground is never above 1.05, so a ray that does not descend and
-        // is above 1.07 meets no ground, and every step left is at least
-        // 0.6 (p.y - 1.06): when those steps pass s = 40 it is sky.
-        if (rd.y >= 0.0 && p.y > 1.07 && s + float(100 - i) * max(0.6 * (p.y - 1.06), 0.02) > 41.0) {
-            s = 100.0;
-            break;
-        }
+        if (d < 0.01 || s > far) break;
         s += max(0.6 * d, 0.02);
     }
 
@@ -47,8 +57,6 @@ vec3 render_terrain(vec2 uv, float t) {
     // It is tested before the ground is shaded, which it may hide; against
     // the sky (ground distance 100) it always wins.
     bool ground = s < 40.0;   // a hit, also when the steps ran out
-    vec3 bc = vec3(0.5 * sin(0.9 * t), 0.6 + 1.4 * abs(sin(3.5 * t)), ro.z + 8.0);
-    float tb = raySphere(ro, rd, bc, 0.75);
     vec3 col;
     if (tb > 0.0 && tb < (ground ? s : 100.0)) {
         vec3 n = normalize(ro + rd * tb - bc);
@@ -78,16 +86,28 @@ vec3 render_terrain(vec2 uv, float t) {
     }
 
     // Credit scroll, in pixels rebuilt from uv so that it follows the beat zoom.
+    // Its rows are 70 px apart and 48 px tall, so a pixel lies in one row at
+    // most: only that row's cell is looked up (every row would cost every pixel).
     if (t - 28.0 > 0.5) {
         vec2 f = uv * R.y + 0.5 * R;
         float y0 = -60.0 + (t - 28.5) * 95.0;
         vec3 c = vec3(0.98, 0.95, 1.00);
-        TEXT_ROW(col, "TARVOLEN 2026", f, 0.5 * R.x, 0.5, y0, 38.4, 48.0, c, 0.9)
-        TEXT_ROW(col, "MUSIC", f, 0.5 * R.x, 0.5, y0 - 70.0, 38.4, 48.0, c, 0.9)
-        TEXT_ROW(col, "PERNOK 1994", f, 0.5 * R.x, 0.5, y0 - 140.0, 38.4, 48.0, c, 0.9)
-        TEXT_ROW(col, "KWZ", f, 0.5 * R.x, 0.5, y0 - 210.0, 38.4, 48.0, c, 0.9)
-        TEXT_ROW(col, "THE GOOD PEOPLE", f, 0.5 * R.x, 0.5, y0 - 280.0, 38.4, 48.0, c, 0.9)
-        TEXT_ROW(col, "AT QB71", f, 0.5 * R.x, 0.5, y0 - 350.0, 38.4, 48.0, c, 0.9)
+        int k = -1;
+        float ys = 0.0, hw = 0.0;
+        int n = 0;
+        if (f.y >= y0 && f.y < y0 + 48.0) { k = 0; ys = y0; n = 13; hw = 0.5 * 13.0 * 38.4; }
+        if (f.y >= y0 - 70.0 && f.y < y0 - 70.0 + 48.0) { k = 1; ys = y0 - 70.0; n = 5; hw = 0.5 * 5.0 * 38.4; }
+        if (f.y >= y0 - 140.0 && f.y < y0 - 140.0 + 48.0) { k = 2; ys = y0 - 140.0; n = 11; hw = 0.5 * 11.0 * 38.4; }
+        if (f.y >= y0 - 210.0 && f.y < y0 - 210.0 + 48.0) { k = 3; ys = y0 - 210.0; n = 3; hw = 0.5 * 3.0 * 38.4; }
+        if (f.y >= y0 - 280.0 && f.y < y0 - 280.0 + 48.0) { k = 4; ys = y0 - 280.0; n = 15; hw = 0.5 * 15.0 * 38.4; }
+        if (f.y >= y0 - 350.0 && f.y < y0 - 350.0 + 48.0) { k = 5; ys = y0 - 350.0; n = 7; hw = 0.5 * 7.0 * 38.4; }
+        float xs = 0.5 * R.x - hw;
+        int i = rowSlot(f, xs, ys, 38.4, 48.0, n);
+        if (k >= 0 && i >= 0) {
+            const int rows[90] = "TARVOLEN 2026  MUSIC          PERNOK 1994    KWZ            THE GOOD PEOPLEAT QB71        ";
+            int g = rows[15 * k + i];
+            col += (c - col) * (0.9 * charPixel(f, xs + float(i) * 38.4, ys, 38.4, 48.0, g));
+        }
     }
     return col;
 }
