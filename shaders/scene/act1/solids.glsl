@@ -50,17 +50,18 @@ vec3 scene_solids(vec2 uv, float t) {
     vec3 go = vec3(1.7, 0.9, 5.0 * t);
 
     // March, up to 80 steps by the full distance: the outer loop sets up the
-    // cell of the next sample, the inner one steps until a sample falls in
-    // another cell.
+    // cell of the next sample, the inner one steps until the next sample
+    // falls in another cell. That is tested right after the step, so that
+    // pixels which enter a new cell do not wait a pass for the others. q is
+    // kept from p rather than summed from s in one go, which the compiler
+    // would regroup and round differently.
     float s = 0.0;
-    vec3 p = ro;
+    vec3 p = ro, q = ro + go;
     SolidCell o;
     bool done = false;
     for (int i = ZERO, j = ZERO; j < 80; j++) {
-        o = solids_cell(p + go, t);
-        for (; i < 80; i++) {
-            vec3 q = p + go;
-            if (floor(q / 3.5) != o.c) break;
+        o = solids_cell(q, t);
+        for (;;) {
             float d = solids_dist(q, o);
             // The march's far limit is 20, but from 18 on the fog hides
             // everything, and s only grows: such a ray ends on the background.
@@ -71,6 +72,9 @@ vec3 scene_solids(vec2 uv, float t) {
                 break;
             }
             p = ro + rd * s;
+            q = p + go;
+            i++;
+            if (floor(q / 3.5) != o.c) break;
         }
         if (done) break;
     }
