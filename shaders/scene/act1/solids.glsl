@@ -52,17 +52,15 @@ vec3 scene_solids(vec2 uv, float t) {
     // March, up to 80 steps by the full distance: the outer loop sets up the
     // cell of the next sample, the inner one steps until the next sample
     // falls in another cell. That is tested right after the step, so that
-    // pixels which enter a new cell do not wait a pass for the others. q is
-    // kept from p rather than summed from s in one go, which the compiler
-    // would regroup and round differently.
+    // pixels which enter a new cell do not wait a pass for the others.
     float s = 0.0;
-    vec3 p = ro, q = ro + go;
+    vec3 p = ro;
     SolidCell o;
     bool done = false;
     for (int i = ZERO, j = ZERO; j < 80; j++) {
-        o = solids_cell(q, t);
+        o = solids_cell(p + go, t);
         for (;;) {
-            float d = solids_dist(q, o);
+            float d = solids_dist(p + go, o);
             // The march's far limit is 20, but from 18 on the fog hides
             // everything, and s only grows: such a ray ends on the background.
             bool stop = d < 0.01 || s >= 18.0;
@@ -71,10 +69,11 @@ vec3 scene_solids(vec2 uv, float t) {
                 done = true;
                 break;
             }
+            // p is kept, not folded into the sample's sum, which the compiler
+            // would regroup and round differently.
             p = ro + rd * s;
-            q = p + go;
             i++;
-            if (floor(q / 3.5) != o.c) break;
+            if (floor((p + go) / 3.5) != o.c) break;
         }
         if (done) break;
     }
