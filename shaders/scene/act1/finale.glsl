@@ -38,11 +38,17 @@ vec3 scene_finale(vec2 uv, float t) {
     // estimate stays above 0.02 (its least is at the tip of the -z pole), so
     // once the rest of the ray keeps outside that sphere it can only end on
     // the background: the march stops there.
-    float s = 0.0, d = 0.0;
-    vec3 p = ro;
+    // The first sample, at the camera, lies outside radius 2: the estimate's
+    // first pass stops at once and it is 0.5 log(r) r. The first step is
+    // taken here, and a ray that misses from the start never enters the loop.
+    float d = sdMandel(ro);
+    float s = 0.9 * d;
+    vec3 p = ro + rd * s;
+    float b0 = min(dot(p, rd), 0.0);
+    int steps = dot(p, p) - b0 * b0 > 1.2996 ? 1 : 66;
     vec3 n = vec3(0.0);
     int k = -1;   // -1 while marching, then the normal sample 0..5
-    for (int i = ZERO; i < 66; i++) {
+    for (int i = ZERO + 1; i < steps; i++) {
         vec3 axis = vec3(equal(ivec3(k >> 1), ivec3(0, 1, 2)));
         float sg = (k & 1) == 0 ? 1.0 : -1.0;
         float e = sdMandel(k < 0 ? p : p + sg * 0.002 * axis);
