@@ -43,8 +43,9 @@ vec3 scene_orbit(vec2 uv, float t) {
     // Each cube lies within 0.554 of its centre and the octahedron's
     // estimate is at least 0.577 (r - 0.55), so outside spheres of radius
     // 0.754 and 0.896 every estimate is at least 0.2. Once the rest of the
-    // ray keeps out of all six, sClear on, each step is at least 0.2: a ray
-    // that still reaches s = 15.5 within the steps left is a miss.
+    // ray keeps out of all six, from s = sClear on, each step is at least
+    // 0.2: a ray that reaches s = 15.5 so within the steps left is a miss,
+    // and a ray that never enters them is one from the start.
     float sClear = 0.0;
     for (int j = 0; j < 6; j++) {
         vec3 w = ro - (j < 5 ? pose.centre[j] : vec3(0.0));
@@ -73,12 +74,6 @@ vec3 scene_orbit(vec2 uv, float t) {
         } else {
             p = ro + rd * s;
             if (s >= sClear && s + 0.2 * float(79 - i) > 15.5) break;
-            // Every solid lies within 2.82 of the origin. Once the rest of
-            // the ray keeps outside radius m > 2.9, each step is longer than
-            // m - 2.82, so when the steps left pass s = 15 the ray is a miss.
-            float b = min(dot(p, rd), 0.0);
-            float m = sqrt(dot(p, p) - b * b);
-            if (m > 2.9 && s + (m - 2.82) * float(79 - i) > 15.5) break;
         }
     }
     if (k < 6) return bg_glitch(uv, t);
