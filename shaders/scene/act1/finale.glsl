@@ -33,35 +33,45 @@ vec3 scene_finale(vec2 uv, float t) {
 
     // March (up to 60 steps of 0.9 times the estimate) and then the six
     // normal samples (central differences along the axes) in one loop, so
-    // that sdMandel has a single call site and a pixel that has landed takes
-    // its samples while its neighbours still march. Outside radius 1.14 the
-    // estimate stays above 0.02 (its least is at the tip of the -z pole), so
-    // once the rest of the ray keeps outside that sphere it can only end on
-    // the background: the march stops there.
-    float s = 0.0, d = 0.0;
-    vec3 p = ro;
-    vec3 n = vec3(0.0);
+    // that a pixel that has landed takes its samples while its neighbours
+    // still march. The first sample, at the camera, lies outside radius 2,
+    // where the estimate's first pass stops at once: that step is taken
+    // before the loop.
+    float d = sdMandel(ro);
+    float s = 0.9 * d;
+    vec3 p = ro + rd * s;
+
+    // Outside radius 1.14 the estimate stays above 0.02 (its least is at the
+    // tip of the -z pole), so a ray can only end on the background once it
+    // is past where it leaves that sphere, at sOut (-1 if it never enters).
+    float tc = -dot(ro, rd);
+    float h2 = dot(ro, ro) - tc * tc;
+    float sOut = h2 > 1.2996 ? -1.0 : tc + sqrt(1.2996 - h2);
+    int steps = s > sOut ? 1 : 66;   // a ray that misses from the start never enters the loop
+
+    // The sample point is p + 0.002 ax: ax is 0 while marching, then each
+    // normal sample's signed axis (+x, -x, +y, -y, +z, -z).
+    vec3 n = vec3(0.0), ax = vec3(0.0);
     int k = -1;   // -1 while marching, then the normal sample 0..5
-    for (int i = ZERO; i < 66; i++) {
-        vec3 axis = vec3(equal(ivec3(k >> 1), ivec3(0, 1, 2)));
-        float sg = (k & 1) == 0 ? 1.0 : -1.0;
-        float e = sdMandel(k < 0 ? p : p + sg * 0.002 * axis);
+    for (int i = ZERO + 1; i < steps; i++) {
+        float e = sdMandel(p + 0.002 * ax);
         if (k >= 0) {
-            n += sg * axis * e;
+            n += ax * e;
             if (++k == 6) break;
+            ax = (k & 1) == 1 ? -ax : (-ax).zxy;
             continue;
         }
         d = e;
-        if (d < 0.001 || s > 10.0 || i == 59) {
+        if (d < 0.001 || i == 59) {   // s stays below sOut < 3.7 here, never past 10
             // Shaded as surface by the looser test, also when the steps ran out.
             if (d >= 0.01) break;
             k = 0;
+            ax = vec3(1.0, 0.0, 0.0);
             continue;
         }
         s += 0.9 * d;
         p = ro + rd * s;
-        float b = min(dot(p, rd), 0.0);
-        if (dot(p, p) - b * b > 1.2996) break;   // the rest of the ray misses
+        if (s > sOut) break;   // the rest of the ray misses
     }
     if (k < 6) return pFinale(0.7 * length(uv)) * 0.7;
 

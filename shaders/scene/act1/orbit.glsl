@@ -39,11 +39,27 @@ vec3 scene_orbit(vec2 uv, float t) {
     // March (up to 80 steps) and then the six normal samples in one loop, so
     // that the distance field has a single call site.
     OrbitPose pose = orbit_pose(t);
+
+    // Each cube lies within 0.554 of its centre and the octahedron's
+    // estimate is at least 0.577 (r - 0.55), so outside spheres of radius
+    // 0.754 and 0.896 every estimate is at least 0.2. Once the rest of the
+    // ray keeps out of all six, from s = sClear on, each step is at least
+    // 0.2: a ray that reaches s = 15.5 so within the steps left is a miss,
+    // and a ray that never enters them is one from the start.
+    float sClear = 0.0;
+    for (int j = 0; j < 6; j++) {
+        vec3 w = ro - (j < 5 ? pose.centre[j] : vec3(0.0));
+        float rr = j < 5 ? 0.7543 : 0.8965;
+        float tj = -dot(w, rd);
+        float h2 = dot(w, w) - tj * tj;
+        if (h2 < rr * rr) sClear = max(sClear, tj + sqrt(rr * rr - h2));
+    }
+
     float s = 0.0;
     vec3 p = ro;
     vec3 n = vec3(0.0);
     int k = -1;   // -1 while marching, then the normal sample 0..5
-    for (int i = ZERO; i < 86; i++) {
+    for (int i = ZERO; i < (sClear > 0.0 ? 86 : 0); i++) {
         float d = map_orbit_posed(k < 0 ? p : p + centralOffset(k, 0.002), pose);
         if (k >= 0) {
             n[k / 2] += (k % 2 == 0) ? d : -d;
@@ -57,12 +73,7 @@ vec3 scene_orbit(vec2 uv, float t) {
             k = 0;
         } else {
             p = ro + rd * s;
-            // Every solid lies within 2.82 of the origin. Once the rest of
-            // the ray keeps outside radius m > 2.9, each step is longer than
-            // m - 2.82, so when the steps left pass s = 15 the ray is a miss.
-            float b = min(dot(p, rd), 0.0);
-            float m = sqrt(dot(p, p) - b * b);
-            if (m > 2.9 && s + (m - 2.82) * float(79 - i) > 15.5) break;
+            if (s >= sClear && s + 0.2 * float(79 - i) > 15.5) break;
         }
     }
     if (k < 6) return bg_glitch(uv, t);
