@@ -60,14 +60,13 @@ static void estimate_fixed(ResolutionControl& c, bool changing) {
 }
 
 // Whether a frame whose pixels' part takes per_pixel at full size fits at
-// level k: within what settle_time leaves beside the fixed part. A fixed
-// part that leaves less than a quarter of it is met with at most the
-// budget, and past that the pixels get a tenth of the budget: going further
-// down would buy next to nothing.
+// level k: the fixed part holds still, the pixels' part moves with what is
+// on screen, so it gets 80% of what the budget leaves beside the fixed part
+// (with no fixed part, settle_time). A fixed part that leaves less than a
+// tenth of the budget leaves the pixels that tenth: going further down would
+// buy next to nothing.
 static bool fits(const ResolutionControl& c, float per_pixel, int k) {
-    float fixed = fixed_part(c, k);
-    float room = std::max({settle_time - fixed, std::min(0.25f * settle_time, frame_budget - fixed),
-                           0.1f * frame_budget});
+    float room = std::max(settle_time / frame_budget * (frame_budget - fixed_part(c, k)), 0.1f * frame_budget);
     return per_pixel * level_pixels(k) <= room;
 }
 
@@ -80,8 +79,16 @@ static int fitting_level(const ResolutionControl& c, float per_pixel, int from) 
 
 static void account(ResolutionControl& c, float dt) {
     ++c.since_up;
-    float& seen = c.level_time[c.level];   // smoothed; a hitch weighs at most twice the last
-    seen = seen > 0.0f ? 0.75f * seen + 0.25f * std::min(dt, 2.0f * seen) : dt;
+    // The level's time, smoothed, a hitch weighing at most twice the last;
+    // it takes each frame slow_frames frames late, so that the frames that
+    // make the level change are not in the time it is judged by (they are
+    // the slowest or the quickest of their level: that would make every
+    // pair of levels tell too small a fixed part).
+    float& seen = c.level_time[c.level];
+    float late = c.recent[0];
+    for (int i = 0; i + 1 < slow_frames; ++i) c.recent[i] = c.recent[i + 1];
+    c.recent[slow_frames - 1] = dt;
+    if (late > 0.0f) seen = seen > 0.0f ? 0.75f * seen + 0.25f * std::min(late, 2.0f * seen) : late;
     if (c.level >= 1 && (c.quickest == 0.0f || dt < c.quickest)) c.quickest = dt;
     ++c.frames_here;
     estimate_fixed(c, false);
@@ -91,6 +98,7 @@ static void account(ResolutionControl& c, float dt) {
         c.slow_least = c.slow_run == 0 ? dt : std::min(c.slow_least, dt);
         if (++c.slow_run < slow_frames) return;
         c.slow_run = 0;
+        if (seen <= 0.0f) seen = c.slow_least;   // a level left at once: its slow frames are all there is
         estimate_fixed(c, true);
         // Down to the first level that fits; none when the current one
         // already does and the fixed part is what is slow.
@@ -101,6 +109,7 @@ static void account(ResolutionControl& c, float dt) {
         c.level = down;
         c.frames_here = 0;
         c.estimated = false;
+        c.recent.fill(0.0f);
         return;
     }
     c.slow_run = 0;
@@ -114,11 +123,13 @@ static void account(ResolutionControl& c, float dt) {
     if (c.fast_run >= fast_frames) {
         estimate_fixed(c, true);
         // Up to the finest level the run's cost affords, at least one.
-        int up = std::min(c.level - 1, std::max(c.ceiling, fitting_level(c, pixels_part(c, seen, c.level), c.ceiling)));
+        float run = seen > 0.0f ? seen : dt;
+        int up = std::min(c.level - 1, std::max(c.ceiling, fitting_level(c, pixels_part(c, run, c.level), c.ceiling)));
         c.other = c.level;
         c.level = up;
         c.frames_here = 0;
         c.estimated = false;
+        c.recent.fill(0.0f);
         c.fast_run = 0;
         c.since_up = 0;
     }
@@ -137,6 +148,7 @@ int next_level(ResolutionControl& c, float frame_seconds, int stretch) {
         c.other = -1;
         c.frames_here = 0;
         c.estimated = false;
+        c.recent.fill(0.0f);
         c.level_time.fill(0.0f);
     }
     return c.level;

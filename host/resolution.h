@@ -74,6 +74,7 @@ struct ResolutionControl {
     float quickest = 0.0f;   // the quickest frame drawn smaller so far, 0 none
     int other = -1;      // the level before the last change in this stretch
     std::array<float, scale_level_count> level_time{};   // this stretch's frame time at each level, 0 unseen
+    std::array<float, slow_frames> recent{};   // the last frames, not yet in level_time
     std::array<signed char, stretch_count> settled = [] {   // each stretch's last level, -1 unseen
         std::array<signed char, stretch_count> a{};
         a.fill(-1);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -130,8 +131,9 @@ TEST(ResolutionController, SettlesWithoutSwingingBetweenTwoLevels) {
         int most_changes;
         int start = 0;       // the level it starts at
     };
-    // With a fixed part, the finest level whose frames take settle_time at
-    // most, or when the fixed part leaves too little of that, the budget.
+    // With a fixed part, the finest level whose pixels' part takes at most
+    // 80% of what the budget leaves beside it (a tenth of the budget at
+    // least): with 15 ms fixed and 50 ms at full size, level 4 (27.5 ms).
     // A controller that took frame time to follow the pixel count alone
     // climbed from the lowest level only to level 7 in the first case (in
     // five steps), needed a step more in the second and third, and went on
@@ -144,7 +146,7 @@ TEST(ResolutionController, SettlesWithoutSwingingBetweenTwoLevels) {
         {"the Mandelbulb's cost at full size", solids, 1.000f, 0.0f, 11, 1},
         {"a fixed part of the frame time settles finer", dance, 0.060f, 0.004f, 3, 1},
         {"a fixed part weighs more low down: a level lower, still one step", solids, 0.600f, 0.006f, 10, 1},
-        {"a large fixed part: climbs to the finest level that fits", solids, 0.050f, 0.015f, 5, 3, lowest},
+        {"a large fixed part: climbs to the finest level that fits", solids, 0.050f, 0.015f, 4, 3, lowest},
         {"a fixed part over settle_time: down to the budget, in few steps", solids, 0.050f, 0.030f, 8, 3},
         {"... from any level", solids, 0.050f, 0.030f, 8, 3, 2},
         {"a fixed part over the budget: not down to the floor for nothing", solids, 0.050f, 0.040f, 8, 3},
@@ -185,8 +187,8 @@ TEST(ResolutionController, FullSizeWithoutTheUpscaleWhereItFits) {
         {"a light piece climbs back to full size", 0.022f, 3, 0, 1},
         {"... from any level", 0.022f, lowest, 0, 2},
         {"one that fits only without the upscale stays there", 0.028f, 0, 0, 0},
-        {"one that does not fit straight steps down", 0.040f, 0, 4, 1},
-        {"... and is not tried there again", 0.040f, 4, 4, 2},
+        {"one that does not fit straight steps down", 0.040f, 0, 3, 2},
+        {"... and is not tried there again", 0.040f, 4, 3, 2},
     };
     for (const Case& k : cases) {
         ResolutionControl c;
@@ -198,11 +200,13 @@ TEST(ResolutionController, FullSizeWithoutTheUpscaleWhereItFits) {
     }
 }
 
-// Real frame times wander: 20% of noise and a hitch now and then neither
-// make the level swing nor lose the fixed part.
+// Real frame times wander: 20% of noise, a hitch now and then and a piece
+// whose cost swells and ebbs by a third neither make the level swing nor
+// lose the fixed part.
 TEST(ResolutionController, NoisyFramesSettleAndTellTheFixedPart) {
-    struct Case { float full, fixed; int start, level; };
-    for (const Case& k : std::vector<Case>{{0.050f, 0.015f, lowest, 5}, {0.100f, 0.020f, 0, 8}, {0.200f, 0.008f, 0, 7}}) {
+    struct Case { float full, fixed; int start, level; float swell; };
+    for (const Case& k : std::vector<Case>{{0.050f, 0.015f, lowest, 4, 0.0f}, {0.100f, 0.020f, 0, 8, 0.0f},
+                                           {0.200f, 0.008f, 0, 7, 0.0f}, {0.050f, 0.015f, 0, 4, 0.33f}}) {
         ResolutionControl c;
         c.settled[solids] = static_cast<signed char>(k.start);
         int level = next_level(c, 0.0f, solids);
@@ -212,13 +216,16 @@ TEST(ResolutionController, NoisyFramesSettleAndTellTheFixedPart) {
             seed = seed * 1664525u + 1013904223u;
             float noise = 0.9f + 0.2f * static_cast<float>(seed >> 8) / 16777216.0f;
             float s = level_scale(level);
-            float dt = (k.fixed + k.full * s * s) * noise * (i % 500 == 250 ? 8.0f : 1.0f);
+            float full = k.full * (1.0f + k.swell * std::sin(0.02f * static_cast<float>(i)));
+            float dt = (k.fixed + full * s * s) * noise * (i % 500 == 250 ? 8.0f : 1.0f);
             level = next_level(c, dt, solids);
             levels.push_back(level);
         }
         std::vector<int> late(levels.begin() + 500, levels.end());
-        EXPECT_LE(std::abs(levels.back() - k.level), 1) << k.full << " s at full size";
-        EXPECT_LE(changes(late), 2) << k.full << " s at full size";
+        EXPECT_LE(std::abs(levels.back() - k.level), k.swell > 0.0f ? 2 : 1) << k.full << " s at full size";
+        // A swelling cost is followed, at most three changes a swell (2500
+        // frames hold eight).
+        EXPECT_LE(changes(late), k.swell > 0.0f ? 24 : 2) << k.full << " s at full size";
         EXPECT_NEAR(c.fixed, k.fixed, 0.25f * k.fixed) << k.full << " s at full size";
     }
 }
