@@ -41,8 +41,8 @@ static void blend(float& part, bool known, float estimate) { part = known ? 0.7f
 static void estimate_fixed(ResolutionControl& c, bool changing) {
     if (c.estimated || (c.frames_here < settle_frames && !changing)) return;
     c.estimated = true;
-    if (c.other < 1 || c.level_time[c.other] <= 0.0f) return;
-    float here = c.level_time[c.level], there = c.level_time[c.other];
+    float here = c.level_time[c.level], there = c.other >= 1 ? c.level_time[c.other] : 0.0f;
+    if (here <= 0.0f || there <= 0.0f) return;
     if (c.level == 0) {
         float direct = here - pixels_part(c, there, c.other);
         // Without the upscale it cannot cost more than with it.
@@ -98,7 +98,10 @@ static void account(ResolutionControl& c, float dt) {
         c.slow_least = c.slow_run == 0 ? dt : std::min(c.slow_least, dt);
         if (++c.slow_run < slow_frames) return;
         c.slow_run = 0;
-        if (seen <= 0.0f) seen = c.slow_least;   // a level left at once: its slow frames are all there is
+        // A level left at once has only the slow frames that leave it: they
+        // tell a fixed part too small, so they stand for its time only while
+        // none is known.
+        if (seen <= 0.0f && !c.fixed_known) seen = c.slow_least;
         estimate_fixed(c, true);
         // Down to the first level that fits; none when the current one
         // already does and the fixed part is what is slow.
