@@ -65,10 +65,10 @@ static void estimate_fixed(ResolutionControl& c, bool changing) {
 // (with no fixed part, settle_time). A fixed part that leaves less than a
 // tenth of the budget leaves the pixels that tenth: going further down would
 // buy next to nothing.
-static bool fits(const ResolutionControl& c, float per_pixel, int k) {
-    float room = std::max(settle_time / frame_budget * (frame_budget - fixed_part(c, k)), 0.1f * frame_budget);
-    return per_pixel * level_pixels(k) <= room;
+static float pixels_room(const ResolutionControl& c, int k) {
+    return std::max(settle_time / frame_budget * (frame_budget - fixed_part(c, k)), 0.1f * frame_budget);
 }
+static bool fits(const ResolutionControl& c, float per_pixel, int k) { return per_pixel * level_pixels(k) <= pixels_room(c, k); }
 
 // The finest level from `from` down to the floor that fits.
 static int fitting_level(const ResolutionControl& c, float per_pixel, int from) {
@@ -108,6 +108,7 @@ static void account(ResolutionControl& c, float dt) {
         int down = fitting_level(c, pixels_part(c, c.slow_least, c.level), c.level);
         if (down == c.level) return;
         if (c.since_up < fast_frames) c.ceiling = c.level + 1;   // the last step up failed: not again here
+        c.tried_full = c.tried_full || c.level == 0;
         c.other = c.level;
         c.level = down;
         c.frames_here = 0;
@@ -126,8 +127,17 @@ static void account(ResolutionControl& c, float dt) {
     if (c.fast_run >= fast_frames) {
         estimate_fixed(c, true);
         // Up to the finest level the run's cost affords, at least one.
-        float run = seen > 0.0f ? seen : dt;
-        int up = std::min(c.level - 1, std::max(c.ceiling, fitting_level(c, pixels_part(c, run, c.level), c.ceiling)));
+        float run = pixels_part(c, seen > 0.0f ? seen : dt, c.level);
+        int up = std::min(c.level - 1, std::max(c.ceiling, fitting_level(c, run, c.ceiling)));
+        // With a large fixed part, full size is tried once a stretch when it
+        // is within twice its room: seen from a low level, a small error in
+        // the fixed part makes the pixels' part look several times what it
+        // is, and full size draws without the upscale. Its own frames then
+        // tell.
+        if (up >= 1 && c.ceiling == 0 && !c.tried_full && c.fixed > 0.25f * frame_budget &&
+            run <= 2.0f * pixels_room(c, 0))
+            up = 0;
+        c.tried_full = c.tried_full || up == 0;
         c.other = c.level;
         c.level = up;
         c.frames_here = 0;
@@ -149,6 +159,7 @@ int next_level(ResolutionControl& c, float frame_seconds, int stretch) {
         c.roomless = false;
         c.since_up = fast_frames;
         c.other = -1;
+        c.tried_full = false;
         c.frames_here = 0;
         c.estimated = false;
         c.recent.fill(0.0f);

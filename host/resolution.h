@@ -71,6 +71,7 @@ struct ResolutionControl {
     bool direct_known = false;
     int frames_here = 0; // frames at this level since it changed
     bool estimated = false;  // what they tell is taken
+    bool tried_full = false; // this stretch has stepped up to full size
     float quickest = 0.0f;   // the quickest frame drawn smaller so far, 0 none
     int other = -1;      // the level before the last change in this stretch
     std::array<float, scale_level_count> level_time{};   // this stretch's frame time at each level, 0 unseen

@@ -146,7 +146,7 @@ TEST(ResolutionController, SettlesWithoutSwingingBetweenTwoLevels) {
         {"the Mandelbulb's cost at full size", solids, 1.000f, 0.0f, 11, 1},
         {"a fixed part of the frame time settles finer", dance, 0.060f, 0.004f, 3, 1},
         {"a fixed part weighs more low down: a level lower, still one step", solids, 0.600f, 0.006f, 10, 1},
-        {"a large fixed part: climbs to the finest level that fits", solids, 0.050f, 0.015f, 4, 3, lowest},
+        {"a large fixed part: climbs to the finest level that fits (full size tried once)", solids, 0.050f, 0.015f, 4, 5, lowest},
         {"a fixed part over settle_time: down to the budget, in few steps", solids, 0.050f, 0.030f, 8, 3},
         {"... from any level", solids, 0.050f, 0.030f, 8, 3, 2},
         {"a fixed part over the budget: not down to the floor for nothing", solids, 0.050f, 0.040f, 8, 3},
@@ -182,18 +182,23 @@ TEST(ResolutionController, FullSizeWithoutTheUpscaleWhereItFits) {
         const char* name;
         float full;   // the piece at full size
         int start, level, most_changes;
+        float misjudged = 1.0f;   // the fixed part as the controller has it, over the true one
     };
     const std::vector<Case> cases = {
         {"a light piece climbs back to full size", 0.022f, 3, 0, 1},
         {"... from any level", 0.022f, lowest, 0, 2},
         {"one that fits only without the upscale stays there", 0.028f, 0, 0, 0},
         {"one that does not fit straight steps down", 0.040f, 0, 3, 2},
-        {"... and is not tried there again", 0.040f, 4, 3, 2},
+        {"... and is tried there once a stretch, from below", 0.040f, 4, 3, 3},
+        // Seen from level 6, a fixed part thought 20% smaller makes the
+        // piece look twice as heavy: full size is tried and fits.
+        {"a light piece found to fit full size though the fixed part is misjudged", 0.022f, 6, 0, 1, 0.8f},
     };
     for (const Case& k : cases) {
         ResolutionControl c;
         simulate(c, solids, 300, 0.200f, swap + upscale, 0, swap);   // a heavy stretch tells the fixed part
         ASSERT_TRUE(c.fixed_known);
+        c.fixed *= k.misjudged;
         std::vector<int> levels = simulate(c, orbit, 1000, k.full, swap + upscale, k.start, swap);
         EXPECT_EQ(levels.back(), k.level) << k.name;
         EXPECT_LE(changes(levels), k.most_changes) << k.name;
