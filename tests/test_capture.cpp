@@ -98,7 +98,11 @@ TEST(Capture, OneSecondOfVideoAndSong) {
 }
 
 TEST(Capture, CtrlCLeavesAPlayableFileOrNone) {
-    // One Ctrl-C completes the file, a second or SIGTERM abandons it.
+    // One Ctrl-C completes the file, a second or SIGTERM abandons it. The
+    // capture asks for the rest of the show, far more than the 4 s before
+    // the signal can draw however fast the machine.
+    const std::string to = std::to_string(static_cast<int>(quit_time));
+    const int asked = (static_cast<int>(quit_time) - 20) * 10;
     struct Case {
         int signal, count, status;
         bool file;
@@ -108,8 +112,8 @@ TEST(Capture, CtrlCLeavesAPlayableFileOrNone) {
         const pid_t pid = fork();
         if (pid == 0) {
             const std::string capture = tool("capture"), path = out.string();
-            execl(capture.c_str(), capture.c_str(), "--size", "320x180", "--fps", "10", "--from", "20", "--to", "60",
-                  path.c_str(), static_cast<char*>(nullptr));
+            execl(capture.c_str(), capture.c_str(), "--size", "320x180", "--fps", "10", "--from", "20", "--to",
+                  to.c_str(), path.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         // Wait until the encoder has its file, then a little longer.
@@ -132,7 +136,7 @@ TEST(Capture, CtrlCLeavesAPlayableFileOrNone) {
         const std::string p = probe(out);
         ASSERT_EQ(std::sscanf(p.c_str(), "video,%lf,%d\naudio,%lf", &video, &frames, &audio), 3) << p;
         EXPECT_GE(frames, 1);
-        EXPECT_LT(frames, 400);
+        EXPECT_LT(frames, asked);
         EXPECT_NEAR(video, frames / 10.0, 1e-6);
         EXPECT_NEAR(audio, video, 0.2);
     }
