@@ -231,7 +231,8 @@ void draw_scaled(const ShowGl& s, Target& target, float t, float b, int w, int h
     gl.glBlitFramebuffer(0, 0, w, h, p.x, p.y, p.x + p.w, p.y + p.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     gl.glBindFramebuffer(GL_FRAMEBUFFER, to);
     // The torus at the window's own resolution, so that its wire lines stay
-    // whole at any level: a few hundred triangles cost next to nothing.
+    // whole at any level (4-5 ms at 1920x1080 on llvmpipe, in 15 s of the
+    // show).
     glViewport(p.x, p.y, p.w, p.h);
     draw_torus(s, t, b);
     draw_hud(s, t, b, p);

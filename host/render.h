@@ -15,7 +15,7 @@ struct SceneProgram {
 // its stretch's pieces, or the whole text as one program for every stretch.
 enum class SceneBuild { stretches, whole };
 
-// An offscreen colour and depth target the window's picture is drawn into
+// An offscreen colour target the window's picture is drawn into
 // when it is drawn smaller than the window, or the window is no longer the
 // size the show started at. Framebuffers are not shared between contexts:
 // each has its own.

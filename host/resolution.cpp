@@ -49,12 +49,10 @@ static void estimate_fixed(ResolutionControl& c, bool changing) {
         if (c.fixed_known) blend(c.direct, c.direct_known, std::clamp(direct, 0.0f, c.fixed)), c.direct_known = true;
         return;
     }
-    int a = std::min(c.level, c.other), b = std::max(c.level, c.other);   // a the finer
-    float ta = c.level_time[a], tb = c.level_time[b];
-    float per_pixel = (ta - tb) / (level_pixels(a) - level_pixels(b));
+    float per_pixel = (here - there) / (level_pixels(c.level) - level_pixels(c.other));
     if (per_pixel <= 0.0f) return;   // noise: the finer level measured faster
     // No frame drawn smaller was ever quicker than the fixed part.
-    blend(c.fixed, c.fixed_known, std::clamp(tb - per_pixel * level_pixels(b), 0.0f, c.quickest));
+    blend(c.fixed, c.fixed_known, std::clamp(there - per_pixel * level_pixels(c.other), 0.0f, c.quickest));
     c.fixed_known = true;
     if (c.direct_known) c.direct = std::min(c.direct, c.fixed);
 }
@@ -75,6 +73,16 @@ static int fitting_level(const ResolutionControl& c, float per_pixel, int from) 
     int lowest = floor_level(c.stretch), k = from;
     while (k < lowest && !fits(c, per_pixel, k)) ++k;
     return k;
+}
+
+// Changes the level within the stretch: the new level's frames start
+// afresh, and the level left is the other of the next pair.
+static void change_level(ResolutionControl& c, int level) {
+    c.other = c.level;
+    c.level = level;
+    c.frames_here = 0;
+    c.estimated = false;
+    c.recent.fill(0.0f);
 }
 
 static void account(ResolutionControl& c, float dt) {
@@ -109,11 +117,7 @@ static void account(ResolutionControl& c, float dt) {
         if (down == c.level) return;
         if (c.since_up < fast_frames) c.ceiling = c.level + 1;   // the last step up failed: not again here
         c.tried_full = c.tried_full || c.level == 0;
-        c.other = c.level;
-        c.level = down;
-        c.frames_here = 0;
-        c.estimated = false;
-        c.recent.fill(0.0f);
+        change_level(c, down);
         return;
     }
     c.slow_run = 0;
@@ -138,11 +142,7 @@ static void account(ResolutionControl& c, float dt) {
             run <= 2.0f * pixels_room(c, 0))
             up = 0;
         c.tried_full = c.tried_full || up == 0;
-        c.other = c.level;
-        c.level = up;
-        c.frames_here = 0;
-        c.estimated = false;
-        c.recent.fill(0.0f);
+        change_level(c, up);
         c.fast_run = 0;
         c.since_up = 0;
     }
@@ -153,17 +153,13 @@ int next_level(ResolutionControl& c, float frame_seconds, int stretch) {
     if (stretch != c.stretch) {
         if (c.stretch >= 0) c.settled[c.stretch] = static_cast<signed char>(c.level);
         int start = c.settled[stretch] >= 0 ? c.settled[stretch] : c.level;
-        c.level = std::min(start, floor_level(stretch));
         c.stretch = stretch;
-        c.ceiling = c.slow_run = c.fast_run = 0;
-        c.roomless = false;
-        c.since_up = fast_frames;
-        c.other = -1;
-        c.tried_full = false;
-        c.frames_here = 0;
-        c.estimated = false;
-        c.recent.fill(0.0f);
+        change_level(c, std::min(start, floor_level(stretch)));
+        c.other = -1;   // nothing of this stretch measured yet
         c.level_time.fill(0.0f);
+        c.ceiling = c.slow_run = c.fast_run = 0;
+        c.roomless = c.tried_full = false;
+        c.since_up = fast_frames;
     }
     return c.level;
 }

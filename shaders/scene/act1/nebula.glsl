@@ -12,7 +12,7 @@ vec3 scene_nebula(vec2 uv, float t) {
         // pFinale's two blends as one, its ends picked by the half k lies in.
         float k = fract(0.31 * fi);
         bool lo = k < 0.5;
-        vec3 pa = lo ? vec3(0.05, 0.10, 0.35) : vec3(1.00, 0.20, 0.55), pb = lo ? vec3(1.00, 0.20, 0.55) : vec3(1.00, 0.90, 0.30);
+        vec3 pa = lo ? FINALE_NIGHT : FINALE_MAGENTA, pb = lo ? FINALE_MAGENTA : FINALE_GOLD;
         float w = lo ? 2.0 * k : 2.0 * k - 1.0;
         vec3 pal = pa + w * (pb - pa);   // as mix() of constant ends is evaluated
         col += pal * 0.014 / (d * d + 0.004);

@@ -79,10 +79,12 @@ vec3 pTerrainSky(float k) {
     return mix(vec3(0.18, 0.06, 0.35), vec3(1.00, 0.40, 0.60), clamp(k, 0.0, 1.0));
 }
 
+const vec3 FINALE_NIGHT = vec3(0.05, 0.10, 0.35), FINALE_MAGENTA = vec3(1.00, 0.20, 0.55),
+           FINALE_GOLD = vec3(1.00, 0.90, 0.30);
 vec3 pFinale(float k) {   // night blue, magenta, gold
     k = clamp(k, 0.0, 1.0);
-    if (k < 0.5) return mix(vec3(0.05, 0.10, 0.35), vec3(1.00, 0.20, 0.55), 2.0 * k);
-    return mix(vec3(1.00, 0.20, 0.55), vec3(1.00, 0.90, 0.30), 2.0 * k - 1.0);
+    if (k < 0.5) return mix(FINALE_NIGHT, FINALE_MAGENTA, 2.0 * k);
+    return mix(FINALE_MAGENTA, FINALE_GOLD, 2.0 * k - 1.0);
 }
 
 // Lavender paper: a fixed per-pixel grain and a soft vignette.
