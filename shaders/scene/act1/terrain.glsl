@@ -92,18 +92,21 @@ vec3 render_terrain(vec2 uv, float t) {
         vec2 f = uv * R.y + 0.5 * R;
         float y0 = -60.0 + (t - 28.5) * 95.0;
         vec3 c = vec3(0.98, 0.95, 1.00);
-        // The rows, 15 glyphs apart in one table, and their lengths.
-        const int rows[90] = "TARVOLEN 2026  MUSIC          PERNOK 1994    KWZ            THE GOOD PEOPLEAT QB71        ";
-        const int lengths[6] = int[6](13, 5, 11, 3, 15, 7);
-        int k = -1, n = 0;
-        float ys = 0.0;
-        for (int r = 0; r < 6; r++) {
-            float yr = y0 - 70.0 * float(r);
-            if (f.y >= yr && f.y < yr + 48.0) { k = r; ys = yr; n = lengths[r]; }
-        }
-        float xs = 0.5 * R.x - 0.5 * float(n) * 38.4;
+        // Written out: as a loop over the rows' lengths the frame costs
+        // llvmpipe 60-70% more.
+        int k = -1;
+        float ys = 0.0, hw = 0.0;
+        int n = 0;
+        if (f.y >= y0 && f.y < y0 + 48.0) { k = 0; ys = y0; n = 13; hw = 0.5 * 13.0 * 38.4; }
+        if (f.y >= y0 - 70.0 && f.y < y0 - 70.0 + 48.0) { k = 1; ys = y0 - 70.0; n = 5; hw = 0.5 * 5.0 * 38.4; }
+        if (f.y >= y0 - 140.0 && f.y < y0 - 140.0 + 48.0) { k = 2; ys = y0 - 140.0; n = 11; hw = 0.5 * 11.0 * 38.4; }
+        if (f.y >= y0 - 210.0 && f.y < y0 - 210.0 + 48.0) { k = 3; ys = y0 - 210.0; n = 3; hw = 0.5 * 3.0 * 38.4; }
+        if (f.y >= y0 - 280.0 && f.y < y0 - 280.0 + 48.0) { k = 4; ys = y0 - 280.0; n = 15; hw = 0.5 * 15.0 * 38.4; }
+        if (f.y >= y0 - 350.0 && f.y < y0 - 350.0 + 48.0) { k = 5; ys = y0 - 350.0; n = 7; hw = 0.5 * 7.0 * 38.4; }
+        float xs = 0.5 * R.x - hw;
         int i = rowSlot(f, xs, ys, 38.4, 48.0, n);
         if (k >= 0 && i >= 0) {
+            const int rows[90] = "TARVOLEN 2026  MUSIC          PERNOK 1994    KWZ            THE GOOD PEOPLEAT QB71        ";
             int g = rows[15 * k + i];
             col += (c - col) * (0.9 * charPixel(f, xs + float(i) * 38.4, ys, 38.4, 48.0, g));
         }
