@@ -29,13 +29,13 @@ double semitones(double base_hz, int n) { return base_hz * std::exp2(n / 12.0); 
 // Where the sections meet the picture: the drums fade out under the credits
 // and come back before the dance, the fast mode plays the dance and fades
 // out before the rain, and the drums return with the falling blocks.
-constexpr double credits = timeline::act_one_start("act1/credits");
+constexpr double credits = timeline::start_of("act1/credits");
 constexpr double dance = timeline::script_start;
 constexpr double rain = timeline::start_of("epilogue/rain");
 constexpr double blocks = timeline::start_of("vignettes/blocks");
 
 Section section_at(double t) {
-    if (t < 9) return {1.0f, 0.0f, false, 0.5f};
+    if (t < timeline::beat_start) return {1.0f, 0.0f, false, 0.5f};
     if (t < credits) return {1.0f, 1.0f, false, 0.5f};
     if (t < credits + 4) return {static_cast<float>(1 - 0.25 * (t - credits)), 1.0f, false, 0.5f};
     if (t < dance - 1) return {0.0f, 1.0f, false, 0.5f};
@@ -114,19 +114,19 @@ Voices render_voices(double t) {
     }
     v.pad = pad * (0.75f + 0.25f * sin_turns(pad_swell_hz * t));
 
-    // Lead: main mode after 23 s, one melody step per 0.25 s.
-    if (!fast && t > 23) {
+    // Lead: main mode from a second into the orbit, one melody step per 0.25 s.
+    if (!fast && t > timeline::lead_start) {
         const int n = lead_melody[static_cast<int64_t>(4.0 * t) & 31];
         if (n >= 0) {
             const double fl = semitones(440.0, n);
-            const float g = t > 42 ? 1.2f : 1.0f;
+            const float g = t > timeline::arpeggio_start ? 1.2f : 1.0f;
             v.lead = (0.12f * saw(fl * t) + 0.7f * sin_turns(fl * t) + 0.15f * sin_turns(2.0 * fl * t)) *
                      std::exp(-3.0f * static_cast<float>(std::fmod(t, 0.25))) * 0.2f * g;
         }
     }
 
-    // Arpeggio: main mode after 42 s, one step per 0.125 s.
-    if (!fast && t > 42) {
+    // Arpeggio: main mode from a second into the tunnel, one step per 0.125 s.
+    if (!fast && t > timeline::arpeggio_start) {
         const int a = arp_pattern[static_cast<int64_t>(8.0 * t) & 15];
         v.arp = sin_turns(semitones(440.0, a) * t) * std::exp(-12.0f * static_cast<float>(std::fmod(t, 0.125))) *
                 0.1f;

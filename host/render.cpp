@@ -13,15 +13,20 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#ifndef SHOW_RELEASE
+#include <iterator>
+#include <string>
+#endif
 
 // Compiles one shader from its text, with a prelude of #define lines after
 // the text's first line (its #version line) when one is given. A checked
 // shader that fails prints its log with the given format, unless quiet (an
 // earlier build of the same text failed already); start-up goes on either
-// way.
+// way. The scene text's log names each place by its file and line (but in
+// the release, whose text is minified).
 static GLuint build_shader(const GlApi& gl, GLenum stage, const char* source,
                            int log_size, const char* report, bool* ok,
-                           const char* prelude = nullptr, bool quiet = false) {
+                           const char* prelude = nullptr, bool quiet = false, [[maybe_unused]] bool scene = false) {
     GLuint sh = gl.glCreateShader(stage);
     if (prelude) {
         const char* version_end = std::strchr(source, '\n');
@@ -41,7 +46,14 @@ static GLuint build_shader(const GlApi& gl, GLenum stage, const char* source,
                 char log[4096];   // log_size at most
                 log[0] = 0;
                 gl.glGetShaderInfoLog(sh, log_size, nullptr, log);
-                std::fprintf(stderr, report, log);
+#ifndef SHOW_RELEASE
+                if (scene) {
+                    std::string placed = scene_log(scene_lines, static_cast<int>(std::size(scene_lines)), log,
+                                                   prelude ? stretch_prelude_lines : 0);
+                    std::fprintf(stderr, report, placed.c_str());
+                } else
+#endif
+                    std::fprintf(stderr, report, log);
             }
             *ok = false;
         }
@@ -60,8 +72,7 @@ static GLuint link_program(const GlApi& gl, GLuint a, GLuint b) {
 // The #define lines that keep stretch i's pieces: its first and last whole
 // second.
 static void stretch_prelude(char (&out)[40], int i) {
-    int last = i + 1 < stretch_count ? stretch_starts[i + 1] : stretch_end;
-    std::snprintf(out, sizeof out, "#define T0 %d\n#define T1 %d\n", stretch_starts[i], last);
+    std::snprintf(out, sizeof out, stretch_prelude_format, stretch_starts[i], stretch_last(i));
 }
 
 bool build_scene_program(ShowGl& s, int i) {
@@ -75,11 +86,7 @@ bool build_scene_program(ShowGl& s, int i) {
     stretch_prelude(prelude, i);
     bool ok = true;
     GLuint fs = build_shader(gl, GL_FRAGMENT_SHADER, s.scene_text, 4096, "SHADER COMPILE ERROR:\n%s\n", &ok,
-                             s.build == SceneBuild::whole ? nullptr : prelude, !s.scene_ok);
-#ifndef SHOW_RELEASE
-    if (!ok && s.scene_ok && s.scene_text == scene_fragment_source)
-        std::fprintf(stderr, "source strings of the scene shader:\n%s", scene_source_numbers);
-#endif
+                             s.build == SceneBuild::whole ? nullptr : prelude, !s.scene_ok, true);
     s.scene_ok = s.scene_ok && ok;
     p.program = link_program(gl, s.fullscreen_shader, fs);
     // The linked program is all that is drawn with; the shader object would

@@ -24,11 +24,11 @@ struct GlyphFloor {
 inline constexpr float no_text = 1000.0f;
 inline constexpr std::array<GlyphFloor, 7> glyph_floors = {{
     {0, 18.0f},   // the cards, cells 72x90
-    {static_cast<int>(timeline::act_one_start("act1/torus_backdrop")), 31.3f},   // its watermark
-    {static_cast<int>(timeline::act_one_start("act1/solids")), no_text},
-    {static_cast<int>(timeline::act_one_start("act1/terrain")), 9.6f},   // its credit scroll, cells 38.4x48
-    {static_cast<int>(timeline::act_one_start("act1/tunnel")), no_text},
-    {static_cast<int>(timeline::act_one_start("act1/credits")), 8.0f},   // its last line, cells 32x40
+    {static_cast<int>(timeline::start_of("act1/torus_backdrop")), 31.3f},   // its watermark
+    {static_cast<int>(timeline::start_of("act1/solids")), no_text},
+    {static_cast<int>(timeline::start_of("act1/terrain")), 9.6f},   // its credit scroll, cells 38.4x48
+    {static_cast<int>(timeline::start_of("act1/tunnel")), no_text},
+    {static_cast<int>(timeline::start_of("act1/credits")), 8.0f},   // its last line, cells 32x40
     {epilogue_start, 4.4f},   // the rain's glyphs, cells 17.6x22
 }};
 

@@ -11,7 +11,7 @@
 // targets.
 inline constexpr std::array<float, timeline::act_one_scenes + 1> scene_boundaries = [] {
     std::array<float, timeline::act_one_scenes + 1> a{};
-    for (int i = 0; i < timeline::act_one_scenes; ++i) a[i] = timeline::act_one[i].start;
+    for (int i = 0; i < timeline::act_one_scenes; ++i) a[i] = timeline::scene_start(i);
     a[timeline::act_one_scenes] = static_cast<float>(timeline::act_one_end);
     return a;
 }();
@@ -25,13 +25,20 @@ inline constexpr int stretch_end = 1000;   // past any frame the show draws
 inline constexpr const auto& stretch_starts = timeline::stretch_starts;
 inline constexpr int stretch_count = static_cast<int>(stretch_starts.size());
 
+// Each stretch's program is the scene text with these lines after its
+// version line: the stretch's first and last whole second, which keep only
+// the pieces it can reach.
+inline constexpr char stretch_prelude_format[] = "#define T0 %d\n#define T1 %d\n";
+inline constexpr int stretch_prelude_lines = 2;
+constexpr int stretch_last(int i) { return i + 1 < stretch_count ? stretch_starts[i + 1] : stretch_end; }
+
 // The stretch that draws show time t.
 int stretch_at(float t);
 
 inline constexpr float quit_time = timeline::quit_second;   // the show ends after this
 inline constexpr float jump_time = timeline::start_of("epilogue/second_prompt");   // Return
 inline constexpr float skip_past = 0.05f;        // space lands this far past a boundary
-inline constexpr float beat_start = 9.0f;        // drums and beat pulse begin
+inline constexpr float beat_start = timeline::beat_start;   // drums and beat pulse begin
 
 // Where stretch i ends (the next one's start, or the show's end), and its
 // middle.

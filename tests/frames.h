@@ -39,10 +39,16 @@ inline Frame render_at(float t, int width = 1280, int height = 720, float b = -1
     return offscreen_render(o, t, b < 0.0f ? beat_pulse(t) : b);
 }
 
-// Show time of local time x (script time since the window's start, four to
-// the second) in the k-th of a run of three-second vignettes from show time
-// start.
-inline float vignette_time(float start, int k, float x) { return start + 3.0f * k + 0.25f * x; }
+// Show time of local time x (script time since the start of the piece's
+// window) in the script row of piece ("vignettes/pong").
+inline float piece_time(const char* piece, float x) {
+    int r = timeline::row_of(piece);
+    if (r < 0) {
+        ADD_FAILURE() << "the timeline has no row for " << piece;
+        return -1.0f;
+    }
+    return static_cast<float>(timeline::placed[r].from) + x / static_cast<float>(timeline::placed[r].speed);
+}
 
 // Writes the frame where a developer can look at it when FRAMES_DIR is set.
 inline void keep_frame(const Frame& f, const std::string& name) {

@@ -98,7 +98,7 @@ TEST(DemoEffects, StarfieldStarsWhereTheyFly) {
         probes.push_back({u, v + 0.01f, {0, 0, 0}, "black beside it"});
     }
     ASSERT_EQ(probes.size(), 10u);
-    check_probes(vignette_time(238, 0, x), probes, "demo_effects_starfield");
+    check_probes(piece_time("vignettes/starfield", x), probes, "demo_effects_starfield");
 }
 
 TEST(DemoEffects, FiguresAtTheirPlaces) {
@@ -109,12 +109,12 @@ TEST(DemoEffects, FiguresAtTheirPlaces) {
         for (int i = 0; i < 5; ++i)
             probes.push_back({0.35f * std::sin(x * (0.8f + 0.3f * i) + 1.5f * i),
                               0.25f * std::sin(x * (1.1f + 0.2f * i) + 2.5f * i), {1.0f, 0.95f, 0.65f}, "source"});
-        check_probes(vignette_time(238, 1, x), probes, "demo_effects_metaballs");
+        check_probes(piece_time("vignettes/metaballs", x), probes, "demo_effects_metaballs");
     }
     // Centipede: shooter, its head segment, the spider, the dark field
     {
         const float x = 4.0f, g = 0.3f * std::sin(1.2f * x), t = 0.7f * x;
-        check_probes(vignette_time(238, 4, x),
+        check_probes(piece_time("vignettes/centipede", x),
                      {{g, -0.35f, {0.30f, 0.85f, 0.30f}, "shooter"},
                       {-0.5f + fract(0.3f * t), 0.30f + 0.08f * std::sin(4 * t), {1.0f, 0.55f, 0.75f}, "head"},
                       {0.2f * std::sin(3 * x), -0.15f + 0.08f * std::fabs(std::sin(4 * x)), {0.75f, 0.30f, 0.85f},
@@ -129,7 +129,7 @@ TEST(DemoEffects, FiguresAtTheirPlaces) {
         const float X = 1, Y = 1, Z = 1, x1 = X * ca + Z * sa, z1 = -X * sa + Z * ca;
         const float y2 = Y * cb + z1 * sb, w = -Y * sb + z1 * cb + 3;
         auto mid = [](float c) { return (0.5f + 0.5f * c + 1.0f) / 2; };
-        check_probes(vignette_time(253, 1, x),
+        check_probes(piece_time("vignettes/vectorballs", x),
                      {{x1 * 0.5f / w, y2 * 0.5f / w,
                        {mid(std::sin(4.9f)), mid(std::sin(4.9f + 2.09f)), mid(std::sin(4.9f + 4.18f))}, "ball 7"},
                       {-0.85f, 0.45f, {0.02f, 0.02f, 0.10f}, "background"}},
@@ -138,7 +138,7 @@ TEST(DemoEffects, FiguresAtTheirPlaces) {
     // Another World: the runner, the beast's eye and teeth, ground and sky
     {
         const float x = 5.0f, l = -0.3f + std::fmod(0.25f * x, 0.6f);
-        check_probes(vignette_time(253, 3, x),
+        check_probes(piece_time("vignettes/anotherworld", x),
                      {{l, -0.05f, {0.05f, 0.05f, 0.05f}, "runner"},
                       {l, 0.05f, {0.05f, 0.05f, 0.05f}, "head"},
                       {l - 0.28f, -0.025f, {1.0f, 0.10f, 0.10f}, "eye"},
@@ -150,7 +150,7 @@ TEST(DemoEffects, FiguresAtTheirPlaces) {
     // Batman: the bat in the pulsing signal, the night outside it
     {
         const float x = 2.0f, k = 0.7f + 0.3f * std::sin(2 * x);
-        check_probes(vignette_time(325, 0, x),
+        check_probes(piece_time("vignettes/batman", x),
                      {{0.003f, 0.0f, {0.05f, 0.05f, 0.05f}, "body"},
                       {0.12f, 0.04f, {0.05f, 0.05f, 0.05f}, "wing"},
                       {0.003f, -0.25f, {k, 0.85f * k, 0.10f * k}, "signal"},
@@ -160,7 +160,7 @@ TEST(DemoEffects, FiguresAtTheirPlaces) {
     // Superman: rim, field, the letter's stem, the first cape square
     {
         const float x = 4.0f, red[] = {0.85f, 0.10f, 0.10f};
-        check_probes(vignette_time(325, 1, x),
+        check_probes(piece_time("vignettes/superman", x),
                      {{0.29f, 0.0f, {red[0], red[1], red[2]}, "rim"},
                       {0.2f, 0.0f, {1.0f, 0.85f, 0.10f}, "shield"},
                       {0.003f, 0.0f, {red[0], red[1], red[2]}, "stem"},
@@ -168,7 +168,7 @@ TEST(DemoEffects, FiguresAtTheirPlaces) {
                      "demo_effects_superman");
     }
     // Master Chief: visor, reflection, neck guard, the ring's first dot
-    check_probes(vignette_time(325, 2, 6.0f),
+    check_probes(piece_time("vignettes/masterchief", 6.0f),
                  {{0.1f, 0.1f, {0.85f, 0.65f, 0.15f}, "visor"},
                   {-0.075f, 0.1f, {1.0f, 0.95f, 0.55f}, "reflection"},
                   {0.05f, -0.15f, {0.15f, 0.30f, 0.10f}, "neck guard"},
@@ -178,13 +178,13 @@ TEST(DemoEffects, FiguresAtTheirPlaces) {
 
 TEST(DemoEffects, FireTopRowStaysDark) {
     // at the top edge the height factor is 0.25: the heat never reaches 0.3
-    Frame f = render_at(vignette_time(238, 2, 5.0f), 320, 180);
+    Frame f = render_at(piece_time("vignettes/fire", 5.0f), 320, 180);
     for (int x = 0; x < 320; ++x) ASSERT_TRUE(colour_near(f, x, 179, 0.05f, 0.05f, 0.05f, 1)) << x;
 }
 
 TEST(DemoEffects, GreetingsLettersRideTheWave) {
     const float x = 8.0f;
-    Frame f = render_at(vignette_time(238, 3, x));
+    Frame f = render_at(piece_time("vignettes/greetings", x));
     keep_frame(f, "demo_effects_greetings");
     const std::string text = "GREETZ MORVAT DEXU";
     const float s = -W - 18 * 72.0f + 250 * x;
@@ -208,7 +208,7 @@ TEST(DemoEffects, GreetingsLettersRideTheWave) {
 TEST(DemoEffects, TunnelTexelsAndItsBlackCentre) {
     // the XOR texture at a few pixels, away from texel edges
     const float x = 4.0f;
-    Frame f = render_at(vignette_time(253, 0, x));
+    Frame f = render_at(piece_time("vignettes/xortunnel", x));
     int checked = 0;
     for (int fx : {100, 300, 500, 900, 1200})
         for (int fy : {60, 250, 480, 600}) {
@@ -224,13 +224,13 @@ TEST(DemoEffects, TunnelTexelsAndItsBlackCentre) {
         }
     EXPECT_GT(checked, 10);
     // an odd-sized window has a pixel at the very centre: black
-    Frame odd = render_at(vignette_time(253, 0, x), 321, 181);
+    Frame odd = render_at(piece_time("vignettes/xortunnel", x), 321, 181);
     EXPECT_TRUE(colour_near(odd, 160, 90, 0, 0, 0, 0));
 }
 
 TEST(DemoEffects, MandelbrotCountsAndTheSetInBlack) {
     const float x = 2.0f, z0 = 1.5f * std::exp(-0.5f * x);
-    Frame f = render_at(vignette_time(253, 2, x), 320, 180);
+    Frame f = render_at(piece_time("vignettes/mandelbrot", x), 320, 180);
     int checked = 0;
     for (int fy = 5; fy < 180; fy += 17)
         for (int fx = 5; fx < 320; fx += 23) {

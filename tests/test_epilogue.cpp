@@ -78,7 +78,7 @@ TEST(CrtPrompt, WholeScreensWithTheBlink) {
         {99.0f, &play_prompt, true, "play_start"},             // the Return jump lands here
         {99.5f, &play_prompt, false, "play_hidden"},           // its blink restarts at 99
         {99.3125f, &play_prompt, true, "play_0.5"},            // fract(0.5): still shown
-        {141.5f, &flappy_prompt, false, "flappy_prompt"},
+        {piece_time("vignettes/flappy_prompt", 2.0f), &flappy_prompt, false, "flappy_prompt"},
     };
     for (const Case& c : cases) {
         Frame f = render_at(c.t);
@@ -90,7 +90,7 @@ TEST(CrtPrompt, WholeScreensWithTheBlink) {
 }
 
 TEST(CrtPrompt, ScanlinesOnEvenAndOddRows) {
-    Frame prompt = render_at(63.5f), flappy = render_at(141.5f);
+    Frame prompt = render_at(63.5f), flappy = render_at(piece_time("vignettes/flappy_prompt", 2.0f));
     struct Case {
         const Frame* f;
         int x, y;
@@ -182,7 +182,7 @@ TEST(PixelScatter, CentreIsBlackAndTheDiscsLeave) {
 }
 
 TEST(Script, BlackAfterTheLastWindow) {
-    for (float t : {336.5f, 337.5f}) {   // ft_out 282, then past the script
+    for (float t : {quit_time - 1.5f, quit_time - 0.5f}) {   // the closing screen's black, then past the script
         Frame f = render_at(t);
         EXPECT_TRUE(frame_matches(f, [](int, int) { return black; }, 0)) << "t=" << t;
     }
@@ -199,7 +199,7 @@ void main() {
     fragColor = vec4(float(q & 255), float(q >> 8), 0.0, 255.0) / 255.0;
 }
 )";
-const int probe_columns = 2200;
+const int probe_columns = (timeline::script_end - timeline::script_start + 7) * 8;
 
 float probe_value(const Frame& f, int x, int y) {
     Rgb p = f.at(x, y);
@@ -214,32 +214,17 @@ const Frame& probe_frame() {
 }  // namespace
 
 TEST(Script, RemapOfEveryRow) {
-    // new_ft from, to, ft_out window start, factor; show time is 69 + from.
+    // Each row maps its seconds onto its window of script time, from the
+    // window's start at its first second; show time is script_start + new_ft.
     struct RemapRow {
         int from, to, start, factor;
-    } rows[] = {
-        {0, 12, 6, 2},      {12, 30, 66, 1},    {30, 34, 30, 1},    {34, 37, 34, 4},    {37, 40, 50, 4},
-        {40, 43, 88, 4},    {43, 46, 106, 4},   {46, 49, 122, 4},   {49, 52, 138, 4},   {52, 55, 154, 4},
-        {55, 58, 172, 4},   {58, 61, 188, 4},   {61, 64, 204, 4},   {64, 67, 240, 4},   {67, 70, 256, 4},
-        {70, 73, 288, 4},   {73, 76, 300, 4},   {76, 79, 220, 4},   {79, 82, 312, 4},   {82, 85, 324, 4},
-        {85, 88, 336, 4},   {88, 91, 348, 4},   {91, 94, 360, 4},   {94, 97, 372, 4},   {97, 100, 384, 4},
-        {100, 103, 396, 4}, {103, 106, 408, 4}, {106, 109, 420, 4}, {109, 112, 432, 4}, {112, 115, 444, 4},
-        {115, 118, 456, 4}, {118, 121, 468, 4}, {121, 124, 480, 4}, {124, 127, 492, 4}, {127, 130, 504, 4},
-        {130, 133, 516, 4}, {133, 136, 528, 4}, {136, 139, 540, 4}, {139, 142, 552, 4}, {142, 145, 564, 4},
-        {145, 148, 576, 4}, {148, 151, 588, 4}, {151, 154, 600, 4}, {154, 157, 612, 4}, {157, 160, 624, 4},
-        {160, 163, 636, 4}, {163, 166, 648, 4}, {166, 169, 660, 4}, {169, 172, 672, 4}, {172, 175, 684, 4},
-        {175, 178, 696, 4}, {178, 181, 708, 4}, {181, 184, 720, 4}, {184, 187, 732, 4}, {187, 190, 744, 4},
-        {190, 193, 756, 4}, {193, 196, 768, 4}, {196, 199, 780, 4}, {199, 202, 792, 4}, {202, 205, 804, 4},
-        {205, 208, 816, 4}, {208, 211, 828, 4}, {211, 214, 840, 4}, {214, 217, 852, 4}, {217, 220, 864, 4},
-        {220, 223, 876, 4}, {223, 226, 888, 4}, {226, 229, 900, 4}, {229, 232, 912, 4}, {232, 235, 924, 4},
-        {235, 238, 936, 4}, {238, 241, 948, 4}, {241, 244, 960, 4}, {244, 247, 972, 4}, {247, 250, 984, 4},
-        {250, 253, 996, 4}, {253, 256, 1008, 4}, {256, 259, 1020, 4}, {259, 262, 1032, 4},
-        {262, 265, 1044, 4}, {265, 268, 272, 4},   // the closing screen
     };
-    ASSERT_EQ(std::size(rows), 81u);
+    std::vector<RemapRow> rows;
+    for (const timeline::Placed& p : timeline::placed)
+        rows.push_back({p.from - timeline::script_start, p.to - timeline::script_start, p.at, p.speed});
     const Frame& f = probe_frame();
     // Every eighth of a second of new_ft: each row's start and every point
-    // inside it, then nothing from 268 on.
+    // inside it, then nothing after the last row.
     int failures = 0;
     for (int i = 0; i < probe_columns; ++i) {
         float new_ft = i / 8.0f, expected = -1.0f;

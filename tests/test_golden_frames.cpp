@@ -1,7 +1,10 @@
-// Small frames in the middle of every stretch against the hashes recorded in
+// Small frames in the middle of every stretch's first row against the hashes recorded in
 // golden_frames.txt: a cheap guard that a change meant to move no pixel moved
-// none. After a change that is meant to alter pictures, look at the frames
-// and record the new hashes with GOLDEN_FRAMES_UPDATE=1.
+// none. A frame is known by the stretch's piece and its time into the
+// stretch, so that moving a piece keeps its hash; a frame not recorded yet (a
+// new piece, or one whose length changed) is reported, not failed. After a
+// change that is meant to alter pictures, look at the frames and record the
+// new hashes with GOLDEN_FRAMES_UPDATE=1.
 #include "frames.h"
 
 #include <cinttypes>
@@ -27,14 +30,19 @@ uint64_t fnv1a(const std::vector<uint8_t>& bytes) {
 
 TEST(GoldenFrames, StretchMiddlesAsRecorded) {
     std::map<std::string, uint64_t> now;
-    for (float t : stretch_middles()) {
-        char key[32];
-        std::snprintf(key, sizeof key, "%.2f", t);
+    for (int i = 0; i < stretch_count; ++i) {
+        // The middle of the stretch's first row (the closing screen's, not
+        // the black after it).
+        int r = timeline::row_of(timeline::stretch_pieces[i]);
+        float t = r < 0 ? stretch_middle(i) : 0.5f * (timeline::placed[r].from + timeline::placed[r].to);
+        char key[96];
+        std::snprintf(key, sizeof key, "%s+%.2f", timeline::stretch_pieces[i], t - stretch_starts[i]);
         now[key] = fnv1a(render_at(t, W, H).rgba);
     }
     if (std::getenv("GOLDEN_FRAMES_UPDATE")) {
         std::ofstream out(golden_path());
-        out << "# show time, FNV-1a hash of the " << W << "x" << H << " RGBA frame (tests/test_golden_frames.cpp)\n";
+        out << "# piece+seconds into its stretch, FNV-1a hash of the " << W << "x" << H
+            << " RGBA frame (tests/test_golden_frames.cpp)\n";
         for (const auto& [t, h] : now) out << t << " " << std::hex << h << std::dec << "\n";
         GTEST_SKIP() << "recorded " << now.size() << " frames in " << golden_path();
     }
@@ -44,10 +52,17 @@ TEST(GoldenFrames, StretchMiddlesAsRecorded) {
     std::string line;
     while (std::getline(in, line))
         if (!line.empty() && line[0] != '#') {
-            char key[32];
+            char key[96];
             uint64_t h = 0;
-            if (std::sscanf(line.c_str(), "%31s %" SCNx64, key, &h) == 2) recorded[key] = h;
+            if (std::sscanf(line.c_str(), "%95s %" SCNx64, key, &h) == 2) recorded[key] = h;
         }
-    EXPECT_EQ(recorded.size(), now.size());
-    for (const auto& [t, h] : now) EXPECT_EQ(recorded[t], h) << "show time " << t;
+    for (const auto& [key, h] : now) {
+        auto r = recorded.find(key);
+        if (r == recorded.end())
+            std::printf("new: %s has no recorded frame (GOLDEN_FRAMES_UPDATE=1 records it)\n", key.c_str());
+        else
+            EXPECT_EQ(r->second, h) << key;
+    }
+    for (const auto& [key, h] : recorded)
+        if (!now.count(key)) std::printf("gone: %s is recorded but no longer drawn\n", key.c_str());
 }

@@ -1,6 +1,5 @@
-// The homage vignettes from Sonic to Back to the Future (show time 148 to
-// 193, a vignette every 3 s): the title rows pixel for pixel and figures
-// at chosen moments.
+// The homage vignettes from Sonic to Back to the Future: the title rows
+// pixel for pixel and figures at chosen moments.
 #include "font_model.h"
 #include "frames.h"
 #include "timeline.h"
@@ -11,10 +10,15 @@
 
 namespace {
 
+// The vignettes these tests look at; k below is a place in this list.
+const char* const pieces[] = {
+    "vignettes/sonic",   "vignettes/hal",    "vignettes/indiana", "vignettes/terminator", "vignettes/bladerunner",
+    "vignettes/ikurrina", "vignettes/morvat", "vignettes/kong",    "vignettes/zelda",      "vignettes/galaga",
+    "vignettes/tron",    "vignettes/jurassic", "vignettes/akira", "vignettes/megaman",    "vignettes/bttf",
+};
+
 // Show time of local time lt in vignette k (0 = Sonic).
-float show_time(int k, float lt) {
-    return vignette_time(timeline::start_of("vignettes/sonic"), k, lt);
-}
+float show_time(int k, float lt) { return piece_time(pieces[k], lt); }
 
 }  // namespace
 

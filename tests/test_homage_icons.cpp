@@ -12,7 +12,6 @@
 namespace {
 
 // The two runs of icons: Alien to Q*bert, Pikachu to the Simpsons.
-const float ALIEN = timeline::start_of("vignettes/alien"), PIKACHU = timeline::start_of("vignettes/pikachu");
 
 // One known colour at one point of a vignette at full brightness.
 struct Spot {
@@ -36,59 +35,59 @@ void check_spots(const Spot* spots, int n, int w, int h) {
 TEST(HomageIcons, FiguresAtChosenMoments) {
     const float qy = 0.03f + 0.05f * std::fabs(std::sin(24.0f));   // the creature's height at lt 6
     const Spot spots[] = {
-        {vignette_time(ALIEN, 0, 5.0f), 0.85f, -0.45f, {0.02f, 0.03f, 0.02f}, "alien background"},
-        {vignette_time(ALIEN, 0, 1.5f), 0.003f, -0.03f, {0.75f, 0.70f, 0.55f}, "alien jaw out (mod 2.5 > 1)"},
-        {vignette_time(ALIEN, 0, 3.4f), 0.003f, -0.03f, {0.15f, 0.15f, 0.18f}, "alien jaw in (mod 2.5 < 1)"},
-        {vignette_time(ALIEN, 0, 5.0f), 0.05f, 0.10f, {0.30f, 0.85f, 0.30f}, "alien glow"},
-        {vignette_time(ALIEN, 1, 3.927f), -0.335f, 0.31f, {1.0f, 0.20f, 0.20f}, "invader 0 in the middle of its sway"},
-        {vignette_time(ALIEN, 1, 1.963f), -0.235f, 0.31f, {1.0f, 0.20f, 0.20f}, "invader 0 at the right end of its sway"},
-        {vignette_time(ALIEN, 1, 1.963f), -0.225f, 0.07f, {0.30f, 0.55f, 1.0f}, "bottom row blue"},
-        {vignette_time(ALIEN, 2, 5.0f), 0.35f, -0.15f, {0.30f, 0.55f, 0.85f}, "workbench window"},
-        {vignette_time(ALIEN, 2, 5.0f), -0.30f, 0.12f, {0.75f, 0.75f, 0.75f}, "workbench disk shutter"},
-        {vignette_time(ALIEN, 2, 5.0f), -0.60f, 0.47f, {0.98f, 0.98f, 0.98f}, "workbench menu bar"},
-        {vignette_time(ALIEN, 3, 5.0f), -0.80f, 0.20f, {0.02f, 0.02f, 0.02f}, "kitt night"},
-        {vignette_time(ALIEN, 3, 5.0f), -0.60f, -0.30f, {0.10f, 0.10f, 0.10f}, "kitt road"},
-        {vignette_time(ALIEN, 3, 5.0f), 0.17f, -0.23f, {0.02f, 0.02f, 0.02f}, "kitt wheel"},
-        {vignette_time(ALIEN, 4, 5.0f), -0.85f, 0.45f, {0.55f, 0.75f, 0.95f}, "voxel sky"},
-        {vignette_time(ALIEN, 4, 5.0f), 0.30f, 0.30f, {1.0f, 0.95f, 0.55f}, "voxel sun"},
+        {piece_time("vignettes/alien", 5.0f), 0.85f, -0.45f, {0.02f, 0.03f, 0.02f}, "alien background"},
+        {piece_time("vignettes/alien", 1.5f), 0.003f, -0.03f, {0.75f, 0.70f, 0.55f}, "alien jaw out (mod 2.5 > 1)"},
+        {piece_time("vignettes/alien", 3.4f), 0.003f, -0.03f, {0.15f, 0.15f, 0.18f}, "alien jaw in (mod 2.5 < 1)"},
+        {piece_time("vignettes/alien", 5.0f), 0.05f, 0.10f, {0.30f, 0.85f, 0.30f}, "alien glow"},
+        {piece_time("vignettes/invaders", 3.927f), -0.335f, 0.31f, {1.0f, 0.20f, 0.20f}, "invader 0 in the middle of its sway"},
+        {piece_time("vignettes/invaders", 1.963f), -0.235f, 0.31f, {1.0f, 0.20f, 0.20f}, "invader 0 at the right end of its sway"},
+        {piece_time("vignettes/invaders", 1.963f), -0.225f, 0.07f, {0.30f, 0.55f, 1.0f}, "bottom row blue"},
+        {piece_time("vignettes/workbench", 5.0f), 0.35f, -0.15f, {0.30f, 0.55f, 0.85f}, "workbench window"},
+        {piece_time("vignettes/workbench", 5.0f), -0.30f, 0.12f, {0.75f, 0.75f, 0.75f}, "workbench disk shutter"},
+        {piece_time("vignettes/workbench", 5.0f), -0.60f, 0.47f, {0.98f, 0.98f, 0.98f}, "workbench menu bar"},
+        {piece_time("vignettes/kitt", 5.0f), -0.80f, 0.20f, {0.02f, 0.02f, 0.02f}, "kitt night"},
+        {piece_time("vignettes/kitt", 5.0f), -0.60f, -0.30f, {0.10f, 0.10f, 0.10f}, "kitt road"},
+        {piece_time("vignettes/kitt", 5.0f), 0.17f, -0.23f, {0.02f, 0.02f, 0.02f}, "kitt wheel"},
+        {piece_time("vignettes/voxel", 5.0f), -0.85f, 0.45f, {0.55f, 0.75f, 0.95f}, "voxel sky"},
+        {piece_time("vignettes/voxel", 5.0f), 0.30f, 0.30f, {1.0f, 0.95f, 0.55f}, "voxel sun"},
         // The mix toward the sky grows toward the viewer: q is about 1 at
         // the bottom edge, so the nearest ground is nearly sky coloured.
-        {vignette_time(ALIEN, 4, 5.0f), 0.0f, -0.499f, {0.55f, 0.75f, 0.95f}, "voxel nearest ground"},
-        {vignette_time(ALIEN, 5, 5.0f), 0.02f, -0.06f, {0.95f, 0.55f, 0.15f}, "goku gi"},
-        {vignette_time(ALIEN, 5, 5.0f), 0.0f, -0.03f, {0.15f, 0.30f, 0.75f}, "goku belt"},
-        {vignette_time(ALIEN, 6, 5.0f), -0.25f, -0.06f, {1.0f, 0.15f, 0.10f}, "predator crosshair"},
-        {vignette_time(ALIEN, 7, 3.5f), 0.39f, -0.24f, {0.85f, 0.20f, 0.10f}, "last top still red"},
-        {vignette_time(ALIEN, 7, 4.7f), 0.39f, -0.24f, {0.20f, 0.85f, 0.20f}, "last top green"},
-        {vignette_time(ALIEN, 7, 4.7f), -0.03f, -0.28f, {0.55f, 0.15f, 0.08f}, "left side of a cube"},
-        {vignette_time(ALIEN, 7, 6.0f), -0.27f, qy - 0.01f, {1.0f, 0.55f, 0.10f}, "qbert on row 3, first hop"},
-        {vignette_time(PIKACHU, 0, 5.0f), -0.85f, 0.45f, {0.10f, 0.10f, 0.10f}, "pikachu dark band"},
-        {vignette_time(PIKACHU, 0, 5.0f), 0.12f, 0.26f, {0.10f, 0.10f, 0.10f}, "pikachu ear tip blackened"},
-        {vignette_time(PIKACHU, 0, 5.0f), 0.12f, 0.22f, {1.0f, 0.85f, 0.10f}, "pikachu ear"},
-        {vignette_time(PIKACHU, 0, 5.0f), -0.10f, -0.02f, {0.95f, 0.20f, 0.20f}, "pikachu cheek"},
-        {vignette_time(PIKACHU, 0, 1.6f), 0.20f, 0.10f * std::sin(48.0f), {1.0f, 1.0f, 0.20f}, "lightning shown"},
-        {vignette_time(PIKACHU, 0, 2.0f), 0.20f, 0.10f * std::sin(48.0f), {0.85f, 0.95f, 1.0f}, "lightning gone"},
-        {vignette_time(PIKACHU, 1, 0.75f), -0.8f, 0.4f, {0.15f, 0.85f, 1.0f}, "mtv cyan"},
-        {vignette_time(PIKACHU, 1, 1.25f), -0.8f, 0.4f, {1.0f, 0.85f, 0.10f}, "mtv yellow"},
-        {vignette_time(PIKACHU, 1, 1.75f), -0.8f, 0.4f, {0.55f, 0.20f, 0.90f}, "mtv violet"},
-        {vignette_time(PIKACHU, 1, 2.25f), -0.8f, 0.4f, {1.0f, 0.15f, 0.55f}, "mtv pink again"},
-        {vignette_time(PIKACHU, 1, 2.25f), 0.20f, 0.0f, {0.05f, 0.05f, 0.05f}, "mtv leg"},
-        {vignette_time(PIKACHU, 1, 2.25f), -0.10f, 0.125f, {0.05f, 0.05f, 0.05f}, "mtv diagonal"},
-        {vignette_time(PIKACHU, 2, 5.0f), -0.05f, 0.15f, {0.85f, 0.10f, 0.10f}, "windows red"},
-        {vignette_time(PIKACHU, 2, 5.0f), 0.05f, 0.15f, {0.10f, 0.85f, 0.10f}, "windows green"},
-        {vignette_time(PIKACHU, 2, 5.0f), -0.05f, 0.05f, {0.10f, 0.30f, 0.85f}, "windows blue"},
-        {vignette_time(PIKACHU, 2, 5.0f), 0.05f, 0.05f, {0.95f, 0.85f, 0.10f}, "windows yellow"},
-        {vignette_time(PIKACHU, 2, 5.0f), 0.0f, 0.10f, {0.15f, 0.55f, 0.55f}, "windows gap"},
-        {vignette_time(PIKACHU, 2, 5.0f), 0.0f, 0.40f, {0.05f, 0.15f, 0.55f}, "windows band"},
-        {vignette_time(PIKACHU, 3, 5.0f), -0.5f, 0.102f, {0.55f, 0.75f, 0.95f}, "sky at the horizon"},
-        {vignette_time(PIKACHU, 3, 9.57f), -0.5f, -0.2f, {1.0f, 0.15f, 0.15f}, "start line near the bottom"},
-        {vignette_time(PIKACHU, 3, 5.0f), 0.0f, -0.30f, {0.85f, 0.10f, 0.10f}, "kart"},
-        {vignette_time(PIKACHU, 3, 5.0f), 0.0f, -0.24f, {0.85f, 0.15f, 0.10f}, "mario's cap"},
-        {vignette_time(PIKACHU, 4, 5.0f), -0.05f, 0.08f, {0.05f, 0.05f, 0.05f}, "homer's pupil"},
-        {vignette_time(PIKACHU, 4, 5.0f), -0.08f, 0.08f, {0.98f, 0.98f, 0.98f}, "homer's eye"},
-        {vignette_time(PIKACHU, 4, 5.0f), 0.0f, -0.10f, {0.30f, 0.20f, 0.10f}, "homer's mouth"},
-        {vignette_time(PIKACHU, 4, 5.0f), 0.15f, -0.10f, {1.0f, 0.85f, 0.30f}, "homer's face"},
-        {vignette_time(PIKACHU, 4, 3.14159f / 3.0f), 0.37f, 0.05f, {0.95f, 0.55f, 0.75f}, "donut ring"},
-        {vignette_time(PIKACHU, 4, 3.14159f / 3.0f), 0.30f, 0.05f, {1.0f, 0.85f, 0.20f}, "donut hole"},
+        {piece_time("vignettes/voxel", 5.0f), 0.0f, -0.499f, {0.55f, 0.75f, 0.95f}, "voxel nearest ground"},
+        {piece_time("vignettes/saiyan", 5.0f), 0.02f, -0.06f, {0.95f, 0.55f, 0.15f}, "goku gi"},
+        {piece_time("vignettes/saiyan", 5.0f), 0.0f, -0.03f, {0.15f, 0.30f, 0.75f}, "goku belt"},
+        {piece_time("vignettes/predator", 5.0f), -0.25f, -0.06f, {1.0f, 0.15f, 0.10f}, "predator crosshair"},
+        {piece_time("vignettes/qbert", 3.5f), 0.39f, -0.24f, {0.85f, 0.20f, 0.10f}, "last top still red"},
+        {piece_time("vignettes/qbert", 4.7f), 0.39f, -0.24f, {0.20f, 0.85f, 0.20f}, "last top green"},
+        {piece_time("vignettes/qbert", 4.7f), -0.03f, -0.28f, {0.55f, 0.15f, 0.08f}, "left side of a cube"},
+        {piece_time("vignettes/qbert", 6.0f), -0.27f, qy - 0.01f, {1.0f, 0.55f, 0.10f}, "qbert on row 3, first hop"},
+        {piece_time("vignettes/pikachu", 5.0f), -0.85f, 0.45f, {0.10f, 0.10f, 0.10f}, "pikachu dark band"},
+        {piece_time("vignettes/pikachu", 5.0f), 0.12f, 0.26f, {0.10f, 0.10f, 0.10f}, "pikachu ear tip blackened"},
+        {piece_time("vignettes/pikachu", 5.0f), 0.12f, 0.22f, {1.0f, 0.85f, 0.10f}, "pikachu ear"},
+        {piece_time("vignettes/pikachu", 5.0f), -0.10f, -0.02f, {0.95f, 0.20f, 0.20f}, "pikachu cheek"},
+        {piece_time("vignettes/pikachu", 1.6f), 0.20f, 0.10f * std::sin(48.0f), {1.0f, 1.0f, 0.20f}, "lightning shown"},
+        {piece_time("vignettes/pikachu", 2.0f), 0.20f, 0.10f * std::sin(48.0f), {0.85f, 0.95f, 1.0f}, "lightning gone"},
+        {piece_time("vignettes/mtv", 0.75f), -0.8f, 0.4f, {0.15f, 0.85f, 1.0f}, "mtv cyan"},
+        {piece_time("vignettes/mtv", 1.25f), -0.8f, 0.4f, {1.0f, 0.85f, 0.10f}, "mtv yellow"},
+        {piece_time("vignettes/mtv", 1.75f), -0.8f, 0.4f, {0.55f, 0.20f, 0.90f}, "mtv violet"},
+        {piece_time("vignettes/mtv", 2.25f), -0.8f, 0.4f, {1.0f, 0.15f, 0.55f}, "mtv pink again"},
+        {piece_time("vignettes/mtv", 2.25f), 0.20f, 0.0f, {0.05f, 0.05f, 0.05f}, "mtv leg"},
+        {piece_time("vignettes/mtv", 2.25f), -0.10f, 0.125f, {0.05f, 0.05f, 0.05f}, "mtv diagonal"},
+        {piece_time("vignettes/windows", 5.0f), -0.05f, 0.15f, {0.85f, 0.10f, 0.10f}, "windows red"},
+        {piece_time("vignettes/windows", 5.0f), 0.05f, 0.15f, {0.10f, 0.85f, 0.10f}, "windows green"},
+        {piece_time("vignettes/windows", 5.0f), -0.05f, 0.05f, {0.10f, 0.30f, 0.85f}, "windows blue"},
+        {piece_time("vignettes/windows", 5.0f), 0.05f, 0.05f, {0.95f, 0.85f, 0.10f}, "windows yellow"},
+        {piece_time("vignettes/windows", 5.0f), 0.0f, 0.10f, {0.15f, 0.55f, 0.55f}, "windows gap"},
+        {piece_time("vignettes/windows", 5.0f), 0.0f, 0.40f, {0.05f, 0.15f, 0.55f}, "windows band"},
+        {piece_time("vignettes/mariokart", 5.0f), -0.5f, 0.102f, {0.55f, 0.75f, 0.95f}, "sky at the horizon"},
+        {piece_time("vignettes/mariokart", 9.57f), -0.5f, -0.2f, {1.0f, 0.15f, 0.15f}, "start line near the bottom"},
+        {piece_time("vignettes/mariokart", 5.0f), 0.0f, -0.30f, {0.85f, 0.10f, 0.10f}, "kart"},
+        {piece_time("vignettes/mariokart", 5.0f), 0.0f, -0.24f, {0.85f, 0.15f, 0.10f}, "mario's cap"},
+        {piece_time("vignettes/simpsons", 5.0f), -0.05f, 0.08f, {0.05f, 0.05f, 0.05f}, "homer's pupil"},
+        {piece_time("vignettes/simpsons", 5.0f), -0.08f, 0.08f, {0.98f, 0.98f, 0.98f}, "homer's eye"},
+        {piece_time("vignettes/simpsons", 5.0f), 0.0f, -0.10f, {0.30f, 0.20f, 0.10f}, "homer's mouth"},
+        {piece_time("vignettes/simpsons", 5.0f), 0.15f, -0.10f, {1.0f, 0.85f, 0.30f}, "homer's face"},
+        {piece_time("vignettes/simpsons", 3.14159f / 3.0f), 0.37f, 0.05f, {0.95f, 0.55f, 0.75f}, "donut ring"},
+        {piece_time("vignettes/simpsons", 3.14159f / 3.0f), 0.30f, 0.05f, {1.0f, 0.85f, 0.20f}, "donut hole"},
     };
     check_spots(spots, sizeof spots / sizeof spots[0], 640, 360);
 }
@@ -96,7 +95,7 @@ TEST(HomageIcons, FiguresAtChosenMoments) {
 TEST(Kitt, LampSweeps) {
     // At lt = 2/3 the lamp is at +0.20, in the car frame at (0, -0.20):
     // lamp red with its glow added; the left end only shows the body.
-    Frame f = render_at(vignette_time(ALIEN, 3, 2.0f / 3.0f));
+    Frame f = render_at(piece_time("vignettes/kitt", 2.0f / 3.0f));
     Rgb lamp = f.at(px(f, 0.19f), py(f, -0.17f));
     EXPECT_EQ(lamp.r, 255);
     EXPECT_GT(lamp.g, 30);
@@ -108,7 +107,7 @@ TEST(Workbench, DitherAndStripesOnPixels) {
     // A one-pixel checkerboard and 4-pixel title-bar stripes every 8 pixels,
     // whatever the window size.
     for (int w : {320, 640}) {
-        Frame f = render_at(vignette_time(ALIEN, 2, 5.0f), w, w * 9 / 16);
+        Frame f = render_at(piece_time("vignettes/workbench", 5.0f), w, w * 9 / 16);
         const Colour dark{0.05f, 0.30f, 0.50f}, light{0.10f, 0.35f, 0.55f};
         EXPECT_TRUE(colour_near(f, 2, 2, dark.r, dark.g, dark.b));
         EXPECT_TRUE(colour_near(f, 3, 2, light.r, light.g, light.b));
@@ -123,7 +122,7 @@ TEST(Workbench, DitherAndStripesOnPixels) {
 
 TEST(MarioKart, StartLineLeavesThePixel) {
     // Away from the start line the track is one of the two greens.
-    Frame f = render_at(vignette_time(PIKACHU, 3, 5.0f), 320, 180);
+    Frame f = render_at(piece_time("vignettes/mariokart", 5.0f), 320, 180);
     Rgb p = f.at(px(f, -0.5f), py(f, -0.2f));
     EXPECT_GT(p.g, 180);
     EXPECT_LT(p.r, 100);
@@ -136,20 +135,20 @@ TEST(HomageIcons, TitleRows) {
         float h, yf;
         Colour c;
     } titles[] = {
-        {vignette_time(ALIEN, 0, 5.0f), "ALIEN", 55, 0.87f, {0.30f, 0.85f, 0.30f}},
-        {vignette_time(ALIEN, 1, 5.0f), "INVADERS", 40, 0.10f, {0.30f, 0.90f, 0.30f}},
-        {vignette_time(ALIEN, 2, 5.0f), "AMIGA", 32, 0.93f, {0.85f, 0.55f, 0.10f}},
-        {vignette_time(ALIEN, 3, 5.0f), "KITT", 50, 0.85f, {1.0f, 0.10f, 0.05f}},
-        {vignette_time(ALIEN, 4, 5.0f), "VOXEL", 45, 0.85f, {0.05f, 0.10f, 0.15f}},
-        {vignette_time(ALIEN, 5, 5.0f), "SUPER SAIYAN", 32, 0.90f, {1.0f, 0.85f, 0.20f}},
-        {vignette_time(ALIEN, 6, 5.0f), "PREDATOR", 38, 0.90f, {1.0f, 0.30f, 0.10f}},
-        {vignette_time(ALIEN, 7, 5.0f), "QBERT", 40, 0.10f, {1.0f, 0.55f, 0.10f}},
-        {vignette_time(PIKACHU, 0, 5.0f), "PIKA PIKA", 45, 0.87f, {1.0f, 0.85f, 0.10f}},
-        {vignette_time(PIKACHU, 1, 5.0f), "TV", 90, 0.20f, {0.05f, 0.05f, 0.05f}},
-        {vignette_time(PIKACHU, 2, 5.0f), "MICROSOFT", 30, 0.35f, {0.98f, 0.98f, 0.98f}},
-        {vignette_time(PIKACHU, 2, 5.0f), "WINDOWS", 55, 0.15f, {0.98f, 0.98f, 0.98f}},
-        {vignette_time(PIKACHU, 3, 5.0f), "MARIOKART", 45, 0.85f, {0.85f, 0.10f, 0.10f}},
-        {vignette_time(PIKACHU, 4, 5.0f), "DOH", 55, 0.87f, {0.05f, 0.05f, 0.05f}},
+        {piece_time("vignettes/alien", 5.0f), "ALIEN", 55, 0.87f, {0.30f, 0.85f, 0.30f}},
+        {piece_time("vignettes/invaders", 5.0f), "INVADERS", 40, 0.10f, {0.30f, 0.90f, 0.30f}},
+        {piece_time("vignettes/workbench", 5.0f), "AMIGA", 32, 0.93f, {0.85f, 0.55f, 0.10f}},
+        {piece_time("vignettes/kitt", 5.0f), "KITT", 50, 0.85f, {1.0f, 0.10f, 0.05f}},
+        {piece_time("vignettes/voxel", 5.0f), "VOXEL", 45, 0.85f, {0.05f, 0.10f, 0.15f}},
+        {piece_time("vignettes/saiyan", 5.0f), "SUPER SAIYAN", 32, 0.90f, {1.0f, 0.85f, 0.20f}},
+        {piece_time("vignettes/predator", 5.0f), "PREDATOR", 38, 0.90f, {1.0f, 0.30f, 0.10f}},
+        {piece_time("vignettes/qbert", 5.0f), "QBERT", 40, 0.10f, {1.0f, 0.55f, 0.10f}},
+        {piece_time("vignettes/pikachu", 5.0f), "PIKA PIKA", 45, 0.87f, {1.0f, 0.85f, 0.10f}},
+        {piece_time("vignettes/mtv", 5.0f), "TV", 90, 0.20f, {0.05f, 0.05f, 0.05f}},
+        {piece_time("vignettes/windows", 5.0f), "MICROSOFT", 30, 0.35f, {0.98f, 0.98f, 0.98f}},
+        {piece_time("vignettes/windows", 5.0f), "WINDOWS", 55, 0.15f, {0.98f, 0.98f, 0.98f}},
+        {piece_time("vignettes/mariokart", 5.0f), "MARIOKART", 45, 0.85f, {0.85f, 0.10f, 0.10f}},
+        {piece_time("vignettes/simpsons", 5.0f), "DOH", 55, 0.87f, {0.05f, 0.05f, 0.05f}},
     };
     const int W = 640, H = 360;   // rows keep their pixel size; AMIGA is cut by the top edge
     for (const Title& tt : titles) {

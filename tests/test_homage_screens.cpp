@@ -12,7 +12,9 @@ namespace {
 
 // Show time of vignette k (0 = MS-DOS prompt ... 6 = Rambo) at local time lt.
 float show_time(int k, float lt) {
-    return vignette_time(timeline::start_of("vignettes/msdos"), k, lt);
+    static const char* const pieces[] = {"vignettes/msdos", "vignettes/sega",    "vignettes/portal", "vignettes/rocky",
+                                         "vignettes/pill",  "vignettes/gameboy", "vignettes/rambo"};
+    return piece_time(pieces[k], lt);
 }
 
 // A text row: n cells h px high and w wide (0: 0.8 h), left edge xs (below

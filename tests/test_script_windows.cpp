@@ -120,14 +120,16 @@ bool lone_black(const Frame& f, int x, int y) {
 
 TEST(ScriptWindows, EveryRowBlackWhereFadedAndDrawnBetween) {
     const Expect* e = nullptr;
-    for (const timeline::Row& row : timeline::script) {
+    for (int r = 0; r < timeline::script_rows; ++r) {
+        const timeline::Row& row = timeline::script[r];
+        const timeline::Placed& at = timeline::placed[r];
         for (const Expect& x : expected)
             if (same_piece(x.piece, row.piece)) e = &x;
         ASSERT_NE(e, nullptr) << "the first row needs an entry";
         // The lone-pixel check needs the finer frame.
         const int w = e->look == Look::whole ? 320 : 160, h = w * 9 / 16;
-        const float end = static_cast<float>((row.to - row.from) * row.speed);
-        auto show = [&](float x) { return row.from + x / row.speed; };
+        const float end = static_cast<float>(row.seconds * at.speed);
+        auto show = [&](float x) { return at.from + x / at.speed; };
         std::string name = row.piece ? row.piece : "black";
         if (e->starts_black) {
             EXPECT_TRUE(all_black(render_at(show(0.0f), w, h))) << name << " at its start";
@@ -139,7 +141,7 @@ TEST(ScriptWindows, EveryRowBlackWhereFadedAndDrawnBetween) {
         for (float x : dark) EXPECT_TRUE(all_black(render_at(show(x), w, h))) << name << " at x = " << x;
         for (float x : e->xs) {
             Frame f = render_at(show(x), w, h);
-            keep_frame(f, "script_" + std::to_string(row.from) + "_" + std::to_string(x));
+            keep_frame(f, "script_" + std::to_string(at.from) + "_" + std::to_string(x));
             EXPECT_TRUE(looks(f, e->look)) << name << " at x = " << x;
         }
     }

@@ -37,13 +37,15 @@ int py(float v) { return static_cast<int>(std::floor(v * H + 0.5f * H)); }
 // that the glyphs leave unlit are rarely that bright.
 TEST(Dance, TitlePulsesOnTheKickAndFades) {
     struct Case {
-        float t;      // show time; tau = 6 + 2 (t - 69)
+        float t;      // show time; tau = 6 + 2 (t - dance)
         float h;      // title cell height
         float fade;
-    } cases[] = {
-        {69.0f, 270.0f, 1.0f},                              // tau 6: a kick
-        {69.0f + 0.374f / 2.0f, 200.0f * (1.0f + 0.35f * std::exp(-3.74f)), 1.0f},   // just before the next
-        {78.5f, 200.0f * (1.0f + 0.35f * std::exp(-10.0f * std::fmod(25.0f, 0.375f))), 0.5f},   // tau 25
+    };
+    const float dance = timeline::start_of("epilogue/dance");
+    const Case cases[] = {
+        {dance, 270.0f, 1.0f},                              // tau 6: a kick
+        {dance + 0.374f / 2.0f, 200.0f * (1.0f + 0.35f * std::exp(-3.74f)), 1.0f},   // just before the next
+        {dance + 9.5f, 200.0f * (1.0f + 0.35f * std::exp(-10.0f * std::fmod(25.0f, 0.375f))), 0.5f},   // tau 25
     };
     for (const Case& c : cases) {
         Frame f = render_at(c.t);
@@ -110,7 +112,7 @@ TEST(Rain, LinesTypeSlotBySlot) {
     std::vector<std::pair<float, Frame>> frames;   // rendered once per time
     for (const Case& c : cases) {
         if (frames.empty() || frames.back().first != c.m) {
-            frames.emplace_back(c.m, render_at(81.0f + c.m));
+            frames.emplace_back(c.m, render_at(timeline::start_of("epilogue/rain") + c.m));
             keep_frame(frames.back().second, "rain_" + std::to_string(c.m));
         }
         const Frame& f = frames.back().second;
@@ -138,7 +140,7 @@ TEST(Rain, LinesTypeSlotBySlot) {
 // Rain glyphs fill the left three quarters of 17.6 px cells: the spacing
 // quarter of every column, away from the text rows, keeps the background.
 TEST(Rain, CellSpacingKeepsTheBackground) {
-    Frame f = render_at(81.0f + 3.0f);
+    Frame f = render_at(timeline::start_of("epilogue/rain") + 3.0f);
     for (int c = 0; c < 72; ++c) {
         int x = static_cast<int>(std::ceil(17.6f * c + 13.2f));   // first pixel centre past 3/4 of the cell
         if (x + 0.5f >= 17.6f * (c + 1)) continue;
@@ -188,7 +190,7 @@ TEST(Shmup, ShipBulletsAndAliensInPlace) {
         ++bullets;
     }
     EXPECT_EQ(bullets, 5);   // ages 0.05 to 0.65; the rest are past the right edge
-    Frame f = render_at(103.0f + x / 4.0f);
+    Frame f = render_at(piece_time("vignettes/shmup", x));
     keep_frame(f, "shmup_4.25");
     for (const Probe& p : probes)
         EXPECT_TRUE(colour_near(f, px(p.u), py(p.v), p.c.r, p.c.g, p.c.b)) << "uv " << p.u << "," << p.v;
@@ -223,7 +225,7 @@ TEST(Blocks, FramePieceAndBands) {
         {3.0f, {{cell(3, 19), piece}, {cell(5, 19), piece}, {cell(4, 18), bg}, {cell(4, 17), bg}}},
     };
     for (const Case& c : cases) {
-        Frame f = render_at(106.0f + c.x / 4.0f);
+        Frame f = render_at(piece_time("vignettes/blocks", c.x));
         keep_frame(f, "blocks_" + std::to_string(c.x));
         for (const auto& [uv, e] : c.probes)
             EXPECT_TRUE(colour_near(f, px(uv.first), py(uv.second), e.r, e.g, e.b))
@@ -234,7 +236,7 @@ TEST(Blocks, FramePieceAndBands) {
 // The label "TETRIS", 20 px from the top-right corner over the background;
 // the stack's cells hold one of the six block colours or nothing.
 TEST(Blocks, LabelAndStackColours) {
-    Frame f = render_at(107.0f);
+    Frame f = render_at(piece_time("vignettes/blocks", 4.0f));
     const Colour bg{0.02f, 0.02f, 0.08f}, gold = over(bg, {1.0f, 0.85f, 0.30f}, 0.9f, 1.0f);
     float xs = W - 6 * 24 - 20, ys = H - 30 - 20;
     int bad = 0;

@@ -66,8 +66,9 @@ TEST(Stretches, BoundariesAgreeWithTheDirector) {
         if (stretch_starts[i] != epilogue_start) {
             EXPECT_EQ(stretch_at(static_cast<float>(stretch_starts[i])), i);
         }
-    // The script's three-second windows each have their own stretch.
-    for (int t = 106; t < 337; t += 3) EXPECT_TRUE(starts.count(t)) << t;
+    // Every script row that does not join the one above has its own stretch.
+    for (int r = 0; r < timeline::script_rows; ++r)
+        EXPECT_EQ(starts.count(timeline::placed[r].from), timeline::script[r].joins ? 0u : 1u) << r;
 }
 
 // The forms derived from the timeline agree with it: the host's stretches
@@ -76,26 +77,32 @@ TEST(Stretches, BoundariesAgreeWithTheDirector) {
 TEST(Stretches, DerivedFormsAgreeWithTheTimeline) {
     std::set<int> starts(stretch_starts.begin(), stretch_starts.end());
     std::string text = scene_fragment_source;
-    for (const timeline::Scene& c : timeline::act_one)
-        if (c.piece) {
-            EXPECT_TRUE(starts.count(static_cast<int>(c.start))) << c.piece;
+    for (int i = 0; i < timeline::act_one_scenes; ++i)
+        if (timeline::act_one[i].piece) {
+            EXPECT_TRUE(starts.count(static_cast<int>(timeline::scene_start(i)))) << timeline::act_one[i].piece;
         }
-    for (const timeline::Row& r : timeline::script) {
-        EXPECT_EQ(starts.count(r.from), r.joins ? 0u : 1u) << r.from;
+    for (int k = 0; k < timeline::script_rows; ++k) {
+        const timeline::Row& r = timeline::script[k];
+        const timeline::Placed& p = timeline::placed[k];
         if (!r.joins) {
-            std::string remap = "REMAP_ROW(" + std::to_string(r.from - timeline::script_start) + ", ";
-            EXPECT_NE(text.find(remap), std::string::npos) << r.from;
+            std::string remap = "REMAP_ROW(" + std::to_string(p.from - timeline::script_start) + ", ";
+            EXPECT_NE(text.find(remap), std::string::npos) << p.from;
         }
         if (!r.piece) continue;
         std::string name = std::string(r.piece).substr(std::string(r.piece).rfind('/') + 1);
-        std::string guard = "#if PLAYS_FOR(" + std::to_string(r.from) + ", " + std::to_string(r.to - r.from) + ")\n";
-        std::string window = "    if (inWindow(ft_out, " + std::to_string(r.script_at) + ".0, ";
+        std::string guard = "#if PLAYS_FOR(" + std::to_string(p.from) + ", " + std::to_string(r.seconds) + ")\n";
+        std::string window = "    if (inWindow(ft_out, " + std::to_string(p.at) + ".0, ";
         size_t at = text.find(guard + window);
         ASSERT_NE(at, std::string::npos) << r.piece;
         EXPECT_EQ(text.find("col = scene_" + name + "(", at), text.find("col = ", at)) << r.piece;
         EXPECT_NE(text.find("// ---- " + std::string(r.piece) + ".glsl\n" + guard), std::string::npos) << r.piece;
     }
-    EXPECT_EQ(stretch_starts.back(), timeline::script_end);
+    // Windows of script time never overlap, in the order of the rows.
+    for (int k = 1; k < timeline::script_rows; ++k)
+        EXPECT_GE(timeline::placed[k].at,
+                  timeline::placed[k - 1].at + timeline::placed[k - 1].speed * timeline::script[k - 1].seconds)
+            << timeline::script[k].piece;
+    EXPECT_EQ(timeline::placed[timeline::script_rows - 1].to, quit_time);   // black until the show quits
     EXPECT_EQ(jump_time, 99.0f);   // Return lands on the second prompt
 }
 
@@ -196,10 +203,11 @@ TEST(Stretches, BrokenPieceIsReportedOnce) {
     EXPECT_FALSE(ok);
     ASSERT_EQ(err.rfind("SHADER COMPILE ERROR:\n", 0), 0u) << err;
     EXPECT_EQ(err.find("SHADER COMPILE ERROR", 1), std::string::npos) << err;
-    // The report names the piece's source string, and the table its file.
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(err, m, std::regex(R"((\d+):(\d+)\(\d+\): error)"))) << err;
-    std::string numbers = scene_source_numbers;
-    EXPECT_NE(numbers.find("  " + m[1].str() + " act1/nebula.glsl\n"), std::string::npos) << err;
-    EXPECT_EQ(m[2].str(), "4") << err;   // the function's first line in its file
+    // The report names the piece's file and the line there.
+    std::string part = "// ---- act1/nebula.glsl\n#if PLAYS_NEBULA\n";
+    size_t file = text.find(part);
+    ASSERT_NE(file, std::string::npos);
+    file += part.size();
+    int line = 1 + static_cast<int>(std::count(text.begin() + static_cast<long>(file), text.begin() + static_cast<long>(at), '\n'));
+    EXPECT_NE(err.find("\nshaders/scene/act1/nebula.glsl:" + std::to_string(line) + ": error: "), std::string::npos) << err;
 }

@@ -106,13 +106,7 @@ int simulated_run(Offscreen& o, int width, int height, float speed) {
 // Each stretch's start and piece, in the timeline's order, for the
 // real-time benchmark's table.
 int list_pieces() {
-    int i = 0;
-    for (const timeline::Scene& s : timeline::act_one)
-        if (s.piece) std::printf("%d %s\n", stretch_starts[i++], s.piece);
-    std::printf("%d %s\n", stretch_starts[i++], timeline::opening);
-    for (const timeline::Row& r : timeline::script)
-        if (!r.joins) std::printf("%d %s\n", stretch_starts[i++], r.piece ? r.piece : "black");
-    std::printf("%d black\n", stretch_starts[i]);
+    for (int i = 0; i < stretch_count; ++i) std::printf("%d %s\n", stretch_starts[i], timeline::stretch_pieces[i]);
     return 0;
 }
 

@@ -1,5 +1,4 @@
 // The three title cards: dark lettering on cream paper, fading in and out.
-#if PLAYS(0, 8)
 vec3 scene_card(vec2 fc, int card, float tlocal, float dur) {
     vec3 paper = vec3(0.96, 0.93, 0.85) + (hash21(floor(fc)) - 0.5) * 0.03;
     const vec3 ink = vec3(0.08, 0.05, 0.08);
@@ -16,4 +15,3 @@ vec3 scene_card(vec2 fc, int card, float tlocal, float dur) {
     float fade = smoothstep(0.0, 0.5, tlocal) * (1.0 - smoothstep(dur - 0.5, dur, tlocal));
     return paper + (ink - paper) * on * fade;
 }
-#endif

@@ -1,5 +1,7 @@
 // The credits card that closes act one: three lines of ink on lavender paper.
-#if PLAYS(57, 63)
+
+const vec3 INK = vec3(0.08, 0.05, 0.15);
+
 vec3 scene_credits(vec2 fc, float tlocal, float dur) {
     vec3 paper = bg_paper(fc);
     vec3 col = paper;
@@ -9,4 +11,3 @@ vec3 scene_credits(vec2 fc, float tlocal, float dur) {
     float fade = smoothstep(0.0, 0.8, tlocal) * (1.0 - smoothstep(dur - 0.6, dur, tlocal));
     return paper + (col - paper) * fade;   // only the lettering fades
 }
-#endif

@@ -1,6 +1,5 @@
 // Mandelbulb finale: the camera circles a power-8 Mandelbulb coloured by
 // distance from its centre, over a radial gradient of the same palette.
-#if PLAYS(48, 57)
 // Distance estimate of the power-8 Mandelbulb, five iterations at most. r is
 // the length taken at the start of the last pass that ran. The loop counts
 // from ZERO so that it stays a loop.
@@ -79,4 +78,3 @@ vec3 scene_finale(vec2 uv, float t) {
     float diff = max(0.0, dot(n, normalize(vec3(1.0, 1.0, -1.0))));
     return pFinale(0.5 * length(p)) * (0.3 + 0.9 * diff);
 }
-#endif

@@ -1,6 +1,5 @@
 // Nebula: glowing particles wheel outwards from the centre, a shockwave ring
 // expands every 1.67 s and the whole picture flashes on the beat.
-#if PLAYS(29, 33)
 vec3 scene_nebula(vec2 uv, float t) {
     vec3 col = vec3(0.02, 0.01, 0.06);
     for (int i = ZERO; i < 24; i++) {
@@ -22,4 +21,3 @@ vec3 scene_nebula(vec2 uv, float t) {
     col += vec3(1.0, 0.85, 0.6) * ring * 1.5;
     return col + pFinale(0.4) * B * 0.35;
 }
-#endif

@@ -1,8 +1,10 @@
 // Orbiting solids: five cubes circle a turning octahedron while the camera
 // circles the group; where rays miss, a glitchy video background shows.
-#if PLAYS(21, 30)
 // The placement of every solid depends on t alone, so a pixel builds it once
 // and its ~86 distance samples only apply it.
+
+// Defined at the end of the orbit piece, called from above it.
+vec3 bg_glitch(vec2 uv, float t);
 struct OrbitPose {
     vec3 centre[5];   // cube centres
     mat3 spin[5];     // cube rotations, spin about x then about y
@@ -101,4 +103,3 @@ vec3 bg_glitch(vec2 uv, float t) {
     col *= 0.85 + 0.15 * scan;
     return col + vec3(0.02, 0.01, 0.05);
 }
-#endif

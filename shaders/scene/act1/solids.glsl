@@ -1,7 +1,10 @@
 // Solids flight: the camera flies through an endless grid of spinning cubes
 // and octahedra that fade into a dark violet distance.
 
-#if PLAYS(15, 22)
+float hash31(vec3 p) {
+    return fract(sin(127.1 * p.x + 311.7 * p.y + 74.7 * p.z) * 43758.5453);
+}
+
 const vec3 SOLIDS_FOG = vec3(0.03, 0.01, 0.08);
 
 // One solid per 3.5-unit cell; the whole grid slides along -z at 5 units/s.
@@ -30,20 +33,6 @@ float solids_dist(vec3 q, SolidCell o) {
     return o.rr < 0.5 ? sdBox(l, vec3(0.45)) : sdOct(l, 0.6);
 }
 
-#endif
-
-#if PLAYS(15, 30)   // the orbit's normals too
-// Offset of the k-th sample (0..5: +x, -x, +y, -y, +z, -z) of a central
-// difference normal.
-vec3 centralOffset(int k, float e) {
-    vec3 v = vec3(0.0);
-    v[k / 2] = (k % 2 == 0) ? e : -e;
-    return v;
-}
-
-#endif
-
-#if PLAYS(15, 22)
 vec3 scene_solids(vec2 uv, float t) {
     vec3 ro = vec3(0.15 * sin(t), 0.15 * cos(0.7 * t), -3.0);
     vec3 rd = normalize(vec3(uv, 1.3));
@@ -101,4 +90,3 @@ vec3 scene_solids(vec2 uv, float t) {
     }
     return col + (SOLIDS_FOG - col) * smoothstep(8.0, 18.0, s);
 }
-#endif

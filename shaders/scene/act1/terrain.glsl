@@ -1,6 +1,19 @@
 // Terrain flight: low over sine dunes under the aurora sky, a checkered ball
 // bouncing ahead of the camera, and the credit scroll rising at the end.
-#if PLAYS(32, 41)
+
+// k is clamped to [0, 1].
+vec3 pTerrain(float k) {
+    return mix(vec3(0.35, 0.10, 0.08), vec3(1.00, 0.82, 0.45), clamp(k, 0.0, 1.0));
+}
+
+// The terrain sky: pink below, deep purple above, with a drifting aurora.
+vec3 bg_sky(vec2 uv, float t) {
+    float sy = 0.5 * uv.y + 0.5;
+    vec3 col = pTerrainSky(1.0 - sy);
+    float aur = 0.5 + 0.5 * sin(3.0 * uv.x + 0.4 * t);
+    return col + vec3(0.05, 0.02, 0.08) * aur * sy;
+}
+
 // Ground height at (x, z): three sines, within +-1.05.
 float terrain(vec2 p) {
     return 0.6 * sin(0.4 * p.x + 0.3 * p.y) + 0.3 * sin(0.9 * p.x - 1.1 * p.y + 1.0)
@@ -117,4 +130,3 @@ vec3 render_terrain(vec2 uv, float t) {
 vec3 scene_terrain(vec2 uv, float t) {
     return render_terrain(uv, t);
 }
-#endif

@@ -1,6 +1,5 @@
 // The torus backdrop: lavender paper with a faint, letter-spaced TORUS across
 // it. The torus itself is the host's mesh, drawn over this from 9 s on.
-#if PLAYS(8, 16)
 // The watermark row spans 88% of the window width and is centred both ways;
 // its cells keep the usual 0.8 ratio but follow the width, not the height.
 vec3 torus_watermark(vec2 fc, vec3 base) {
@@ -18,4 +17,3 @@ vec3 torus_watermark(vec2 fc, vec3 base) {
 vec3 scene_torus(vec2 uv, vec2 fc, float t) {
     return torus_watermark(fc, bg_paper(fc));
 }
-#endif

@@ -1,7 +1,6 @@
 // Kaleidoscope tunnel: bands of the finale palette stream out of a glowing
 // eye, the angle folded into six turned copies of one sector, with gold
 // dashes where band edges cross the middle of a sector.
-#if PLAYS(40, 49)
 vec3 scene_tunnel(vec2 uv, float t) {
     float r = length(uv);
     float a = mod(atan(uv.y, uv.x), 6.28318 / 6.0) - 3.14159 / 6.0;   // 0 on the middle ray
@@ -16,4 +15,3 @@ vec3 scene_tunnel(vec2 uv, float t) {
     float eye = smoothstep(0.0, 0.15, r);
     return col * eye + vec3(1.0, 0.9, 0.7) * (1.0 - eye);
 }
-#endif

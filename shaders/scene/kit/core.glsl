@@ -28,7 +28,6 @@ out vec4 fragColor;
 #define ZERO min(int(R.x), 0)
 
 const vec3 PAPER = vec3(0.933, 0.925, 0.965);
-const vec3 INK = vec3(0.08, 0.05, 0.15);
 
 // Rotations; rotY(a) * rotX(b) * p turns about x first.
 mat3 rotX(float a) {
@@ -63,18 +62,7 @@ float hash21(vec2 p) {
     return fract(sin(127.1 * p.x + 311.7 * p.y) * 43758.5453);
 }
 
-float hash31(vec3 p) {
-    return fract(sin(127.1 * p.x + 311.7 * p.y + 74.7 * p.z) * 43758.5453);
-}
-
-// Defined at the end of the orbit piece, called from above it.
-vec3 bg_glitch(vec2 uv, float t);
-
 // Palettes: k is clamped to [0, 1].
-vec3 pTerrain(float k) {
-    return mix(vec3(0.35, 0.10, 0.08), vec3(1.00, 0.82, 0.45), clamp(k, 0.0, 1.0));
-}
-
 vec3 pTerrainSky(float k) {
     return mix(vec3(0.18, 0.06, 0.35), vec3(1.00, 0.40, 0.60), clamp(k, 0.0, 1.0));
 }
@@ -94,10 +82,12 @@ vec3 bg_paper(vec2 fc) {
     return col * (1.0 - 0.10 * length(c));
 }
 
-// The terrain sky: pink below, deep purple above, with a drifting aurora.
-vec3 bg_sky(vec2 uv, float t) {
-    float sy = 0.5 * uv.y + 0.5;
-    vec3 col = pTerrainSky(1.0 - sy);
-    float aur = 0.5 + 0.5 * sin(3.0 * uv.x + 0.4 * t);
-    return col + vec3(0.05, 0.02, 0.08) * aur * sy;
+#if PLAYS_SOLIDS || PLAYS_ORBIT
+// Offset of the k-th sample (0..5: +x, -x, +y, -y, +z, -z) of a central
+// difference normal.
+vec3 centralOffset(int k, float e) {
+    vec3 v = vec3(0.0);
+    v[k / 2] = (k % 2 == 0) ? e : -e;
+    return v;
 }
+#endif
