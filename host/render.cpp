@@ -8,6 +8,7 @@
 #else
 #define SHADER(name) name
 #endif
+#include "hud.h"
 #include "torus.h"
 
 #include <cmath>
@@ -179,14 +180,6 @@ void draw_frame(const ShowGl& s, float t, float b) {
     draw_torus(s, t, b);
 }
 
-// Act one's HUD rows (director.glsl) in the show's pixels, x counted from
-// `right` times the width: the timer, the title, the scene name (at most ten
-// letters).
-struct HudBox {
-    float right, x0, y0, x1, y1;
-};
-static const HudBox hud_boxes[] = {{0, 14, 14, 54, 26}, {1, -164, 14, -14, 26}, {1, -114, 30, -14, 42}};
-
 // Act one's HUD over the picture at p in the current framebuffer: the
 // program again, alone in its rows' boxes (llvmpipe runs a program for every
 // pixel it draws), premultiplied: what the director draws in.
@@ -198,12 +191,13 @@ static void draw_hud(const ShowGl& s, float t, float b, const Placement& p) {
     glEnable(GL_SCISSOR_TEST);
     float kx = static_cast<float>(p.w) / static_cast<float>(s.width);
     float ky = static_cast<float>(p.h) / static_cast<float>(s.height);
-    for (const HudBox& box : hud_boxes) {
-        float x = box.right * static_cast<float>(s.width);
-        int x0 = p.x + static_cast<int>(std::floor((x + box.x0) * kx));
-        int y0 = p.y + static_cast<int>(std::floor(box.y0 * ky));
-        int x1 = p.x + static_cast<int>(std::ceil((x + box.x1) * kx));
-        int y1 = p.y + static_cast<int>(std::ceil(box.y1 * ky));
+    for (const HudRow& row : hud_rows) {
+        float width = static_cast<float>(row.slots) * hud_cell_width;
+        float left = row.right * static_cast<float>(s.width) + row.x - row.anchor * width;
+        int x0 = p.x + static_cast<int>(std::floor(left * kx));
+        int y0 = p.y + static_cast<int>(std::floor(row.y * ky));
+        int x1 = p.x + static_cast<int>(std::ceil((left + width) * kx));
+        int y1 = p.y + static_cast<int>(std::ceil((row.y + hud_cell_height) * ky));
         glScissor(x0, y0, x1 - x0, y1 - y0);
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }

@@ -2,6 +2,7 @@
 // after the version line, act one's dispatch and HUD names, the script's
 // remap and dispatch, and the epilogue's entry point.
 #include "assembly.h"
+#include "hud.h"
 #include "timeline.h"
 
 #include <cstdio>
@@ -77,6 +78,15 @@ std::string timeline_constants() {
         if (act_one[i].piece) s += "const int SCENE_" + upper(stem(act_one[i].piece)) + " = " + std::to_string(i) + ";\n";
     s += "const int FLAT_PAPER = " + std::to_string(act_one_scenes) + ";   // the paper the last scenes fade into\n";
     s += "const float FADE = " + num(crossfade) + ";   // length of a crossfade\n";
+    // Act one's HUD rows (host/hud.h), each a text row of the director's, drawn
+    // into its colour hud in the colour txt.
+    const char* names[] = {"HUD_TIMER", "HUD_TITLE", "HUD_NAME"};
+    for (const HudRow& r : hud_rows) {
+        std::string x = r.right == 0.0f ? num(r.x)
+                        : "R.x" + std::string(r.x < 0 ? " - " : " + ") + num(r.x < 0 ? -r.x : r.x);
+        s += "#define " + std::string(names[&r - hud_rows]) + "(S) TEXT_ROW(hud, S, fc, " + x + ", " + num(r.anchor) +
+             ", " + num(r.y) + ", " + num(hud_cell_width) + ", " + num(hud_cell_height) + ", txt, 0.9)\n";
+    }
     return s;
 }
 

@@ -188,26 +188,42 @@ TEST(Stretches, RelayDrawsTheSameFramesAndKeepsFewPrograms) {
     offscreen_close(o);
 }
 
-TEST(Stretches, BrokenPieceIsReportedOnce) {
-    std::string text = scene_fragment_source;
-    const char* piece = "vec3 scene_nebula(vec2 uv, float t) {";
-    size_t at = text.find(piece);
-    ASSERT_NE(at, std::string::npos);
-    text.insert(at + std::strlen(piece), " this is not glsl;");
-    Offscreen o;
-    std::string error;
-    testing::internal::CaptureStderr();
-    bool ok = offscreen_open(o, W, H, &error, text.c_str());
-    std::string err = testing::internal::GetCapturedStderr();
-    offscreen_close(o);
-    EXPECT_FALSE(ok);
-    ASSERT_EQ(err.rfind("SHADER COMPILE ERROR:\n", 0), 0u) << err;
-    EXPECT_EQ(err.find("SHADER COMPILE ERROR", 1), std::string::npos) << err;
-    // The report names the piece's file and the line there.
-    std::string part = "// ---- act1/nebula.glsl\n#if PLAYS_NEBULA\n";
-    size_t file = text.find(part);
-    ASSERT_NE(file, std::string::npos);
-    file += part.size();
-    int line = 1 + static_cast<int>(std::count(text.begin() + static_cast<long>(file), text.begin() + static_cast<long>(at), '\n'));
-    EXPECT_NE(err.find("\nshaders/scene/act1/nebula.glsl:" + std::to_string(line) + ": error: "), std::string::npos) << err;
+// A broken piece is reported once, by its file and line; so is a call the
+// generated dispatch makes to a function that is not there.
+TEST(Stretches, BrokenPieceIsReportedOnceByFileAndLine) {
+    struct Case {
+        const char* find;   // in the scene text
+        const char* insert;   // after it
+        const char* part;     // the heading of the part it is in
+        const char* name;     // how the report names that part
+    } cases[] = {
+        {"vec3 scene_nebula(vec2 uv, float t) {", " this is not glsl;", "// ---- act1/nebula.glsl\n#if PLAYS_NEBULA\n",
+         "shaders/scene/act1/nebula.glsl"},
+        {"return scene_nebula", "_", "// ---- (generated) the timeline's dispatch\n",
+         "(generated) the timeline's dispatch"},
+    };
+    for (const Case& c : cases) {
+        std::string text = scene_fragment_source;
+        size_t at = text.find(c.find);
+        ASSERT_NE(at, std::string::npos) << c.find;
+        text.insert(at + std::strlen(c.find), c.insert);
+        Offscreen o;
+        std::string error;
+        testing::internal::CaptureStderr();
+        bool ok = offscreen_open(o, W, H, &error, text.c_str());
+        std::string err = testing::internal::GetCapturedStderr();
+        offscreen_close(o);
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(err.rfind("SHADER COMPILE ERROR:\n", 0), 0u) << err;
+        EXPECT_EQ(err.find("SHADER COMPILE ERROR", 1), std::string::npos) << err;
+        size_t file = text.find(c.part);
+        ASSERT_NE(file, std::string::npos);
+        file += std::strlen(c.part);
+        std::string name = c.name;
+        int heading = name.rfind("(generated)", 0) == 0;   // a generated part counts its heading line
+        int line = 1 + heading + static_cast<int>(std::count(text.begin() + static_cast<long>(file),
+                                                               text.begin() + static_cast<long>(at), '\n'));
+        std::string place = name.append(":").append(std::to_string(line)).append(": error: ");
+        EXPECT_NE(err.find(place), std::string::npos) << place << " in\n" << err;
+    }
 }

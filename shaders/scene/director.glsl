@@ -47,17 +47,16 @@ void main() {
     }
 
     // HUD: title and scene name at the bottom right, timer at the bottom left
-    // (the host's hud_boxes). Alone, it is drawn over nothing, opacity in
+    // (host/hud.h). Alone, it is drawn over nothing, opacity in
     // alpha, for the host to blend over a picture drawn smaller.
     vec4 hud = vec4(col, H < 2.0 ? 1.0 : 0.0);
     if (H != 1.0) {
         vec4 txt = vec4((cur <= SCENE_TORUS_BACKDROP || cur == SCENE_CREDITS) ? vec3(0.35, 0.15, 0.35) : vec3(1.0, 0.85, 0.35), 1.0);
-        TEXT_ROW(hud, "ZEPHOL DRAV 64K", fc, R.x - 14.0, 1.0, 14.0, 10.0, 12.0, txt, 0.9)
-        TEXT_ROW(hud, hud_name(cur), fc, R.x - 14.0, 1.0, 30.0, 10.0, 12.0, txt, 0.9)
+        HUD_TITLE("ZEPHOL DRAV 64K")
+        HUD_NAME(hud_name(cur))
         int ti = int(t);
         int tens = ti / 10;
-        TEXT_ROW(hud, int[4](digitG(tens), digitG(ti - 10 * tens), G_DOT, digitG(int(10.0 * t) - 10 * ti)),
-                 fc, 14.0, 0.0, 14.0, 10.0, 12.0, txt, 0.9)
+        HUD_TIMER(int[4](digitG(tens), digitG(ti - 10 * tens), G_DOT, digitG(int(10.0 * t) - 10 * ti)))
     }
     fragColor = hud;
 #endif
