@@ -69,11 +69,12 @@ void* audio_thread(void*) {
 
 }  // namespace
 
-void create_audio_thread() {
+bool create_audio_thread() {
     pthread_mutex_lock(&start_gate);
     pthread_t thread;
-    pthread_create(&thread, nullptr, audio_thread, nullptr);
+    if (pthread_create(&thread, nullptr, audio_thread, nullptr) != 0) return false;
     pthread_detach(thread);
+    return true;
 }
 
 void start_audio_thread() { pthread_mutex_unlock(&start_gate); }

@@ -157,8 +157,8 @@ static void cm_update(struct cm* m, uint32_t bit) {
 
 /* The binary arithmetic coder's decoding side: size bytes from in into out,
    with m zeroed. The packer ends its code with the 4 bytes of its low end,
-   so this reads exactly what it wrote. */
-static void cm_unpack(struct cm* m, const uint8_t* in, uint8_t* out, uint32_t size) {
+   so this reads exactly what it wrote; returns where it stopped reading. */
+static const uint8_t* cm_unpack(struct cm* m, const uint8_t* in, uint8_t* out, uint32_t size) {
     uint32_t low = 0, high = 0xFFFFFFFFu, x = 0;
     m->out = out;
     cm_start(m);
@@ -174,6 +174,15 @@ static void cm_unpack(struct cm* m, const uint8_t* in, uint8_t* out, uint32_t si
             x = x << 8 | *in++;
         }
     }
+    return in;
+}
+
+/* The launcher's check of what it unpacked (FNV-1a): a few bytes of code,
+   and a damaged payload unpacks to bytes that differ nearly everywhere. */
+static uint32_t cm_checksum(const uint8_t* p, uint32_t size) {
+    uint32_t h = 2166136261u;
+    while (size--) h = (h ^ *p++) * 16777619u;
+    return h;
 }
 
 #endif

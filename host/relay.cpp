@@ -100,11 +100,12 @@ static double now_seconds() {
     return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
 }
 
-void relay_start(Relay& r) {
+bool relay_start(Relay& r) {
     r.views[1] = r.views[0];
     r.scene_ok = r.views[0].scene_ok;
     r.built[0] = true;   // by init_show_gl
     r.started = pthread_create(&r.thread, nullptr, relay_run, &r) == 0;
+    return r.started;
 }
 
 const ShowGl& relay_frame(Relay& r, float t, void (*switch_to)(void* platform, int c)) {

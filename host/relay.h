@@ -47,7 +47,8 @@ struct Relay {
 
 // Starts the thread. views[0] is the first context's, set up by
 // init_show_gl for the first stretch only and current in the frame loop.
-void relay_start(Relay& r);
+// False when the thread cannot be created.
+bool relay_start(Relay& r);
 
 // The frame loop's side, before drawing show time t: waits while the thread
 // holds the context of t's stretch, makes that context current with

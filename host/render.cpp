@@ -103,25 +103,34 @@ bool build_scene_program(ShowGl& s, int i) {
     return ok;
 }
 
-bool init_show_gl(ShowGl& s, int width, int height, const char* scene_fragment,
-                  const char* torus_vertex, const char* torus_fragment,
-                  const char* fullscreen_vertex, SceneBuild build, int stretches) {
+// Whether a shader of ours compiled (the unchecked vertex shader's status).
+static bool compiled(const GlApi& gl, GLuint shader) {
+    GLint status = 0;
+    gl.glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
+    return status != 0;
+}
+
+Built init_show_gl(ShowGl& s, int width, int height, const ShowSources& sources) {
     const GlApi& gl = s.gl;
     s.width = width;
     s.height = height;
-    s.scene_text = scene_fragment ? scene_fragment : SHADER(scene_fragment_source);
-    s.build = build;
-    bool ok = true;
+    s.scene_text = sources.scene_fragment ? sources.scene_fragment : SHADER(scene_fragment_source);
+    s.build = sources.build;
+    bool ok = true, torus_ok = true;
     s.fullscreen_shader = build_shader(gl, GL_VERTEX_SHADER,
-                                       fullscreen_vertex ? fullscreen_vertex : SHADER(fullscreen_vertex_source),
+                                       sources.fullscreen_vertex ? sources.fullscreen_vertex
+                                                                 : SHADER(fullscreen_vertex_source),
                                        0, nullptr, &ok);
-    for (int i = 0; i < stretches; ++i) ok = build_scene_program(s, i) && ok;
+    // Without it no scene draws, and a driver that refuses it refuses the
+    // rest too: the compile reports of every program would say nothing more.
+    if (!compiled(gl, s.fullscreen_shader)) return Built::nothing;
+    for (int i = 0; i < sources.stretches; ++i) ok = build_scene_program(s, i) && ok;
     GLuint tvs = build_shader(gl, GL_VERTEX_SHADER,
-                              torus_vertex ? torus_vertex : SHADER(torus_vertex_source),
-                              2048, "TORUS VS ERROR:\n%s\n", &ok);
+                              sources.torus_vertex ? sources.torus_vertex : SHADER(torus_vertex_source),
+                              2048, "TORUS VS ERROR:\n%s\n", &torus_ok);
     GLuint tfs = build_shader(gl, GL_FRAGMENT_SHADER,
-                              torus_fragment ? torus_fragment : SHADER(torus_fragment_source),
-                              2048, "TORUS FS ERROR:\n%s\n", &ok);
+                              sources.torus_fragment ? sources.torus_fragment : SHADER(torus_fragment_source),
+                              2048, "TORUS FS ERROR:\n%s\n", &torus_ok);
     s.torus_program = link_program(gl, tvs, tfs);
 
     GLuint tp = s.torus_program;
@@ -134,7 +143,8 @@ bool init_show_gl(ShowGl& s, int width, int height, const char* scene_fragment,
     s.loc_CG = gl.glGetUniformLocation(tp, "CG");
     s.loc_CB = gl.glGetUniformLocation(tp, "CB");
     setup_context(s);
-    return ok;
+    if (!s.scene_ok && !torus_ok) return Built::nothing;
+    return ok && torus_ok ? Built::all : Built::in_part;
 }
 
 void setup_context(ShowGl& s) {
@@ -222,13 +232,15 @@ static void draw_into(const GlApi& gl, Target& t, int w, int h) {
     }
 }
 
-void draw_scaled(const ShowGl& s, Target& target, float t, float b, int w, int h, GLuint to, int ww, int wh,
-                 const Placement& p) {
+void draw_scaled(const ShowGl& s, Target& target, float t, float b, const ScaledDraw& d) {
     const GlApi& gl = s.gl;
+    const int w = d.w, h = d.h;
+    const GLuint to = d.to;
+    const Placement& p = d.at;
     draw_into(gl, target, w, h);
     draw_picture(s, t, b, w, h, 1.0f);
     gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    if (p.w < ww || p.h < wh) glClear(GL_COLOR_BUFFER_BIT);
+    if (p.w < d.to_width || p.h < d.to_height) glClear(GL_COLOR_BUFFER_BIT);
     gl.glBlitFramebuffer(0, 0, w, h, p.x, p.y, p.x + p.w, p.y + p.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     gl.glBindFramebuffer(GL_FRAMEBUFFER, to);
     // The torus at the window's own resolution, so that its wire lines stay
@@ -243,5 +255,5 @@ void warm_frame(ShowGl& s, float t) {
     GLint current = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &current);
     draw_frame(s, t, beat_pulse(t));
-    draw_scaled(s, s.warm_target, t, beat_pulse(t), 16, 16, static_cast<GLuint>(current), 16, 16, {0, 0, 16, 16});
+    draw_scaled(s, s.warm_target, t, beat_pulse(t), {16, 16, static_cast<GLuint>(current), 16, 16, {0, 0, 16, 16}});
 }

@@ -43,19 +43,29 @@ struct ShowGl {
     Target warm_target;     // a small one, see warm_frame
 };
 
-// Compiles and links the scene programs of the first `stretches` stretches
-// and the torus program, prints the compile reports on standard error,
-// builds the torus mesh and sets up the current context for a width x height
-// framebuffer. The table in gl must be loaded and a context current. Returns
-// false when a checked shader failed to compile (after its report; the
-// caller may go on regardless).
-bool init_show_gl(ShowGl& s, int width, int height,
-                  const char* scene_fragment = nullptr,
-                  const char* torus_vertex = nullptr,
-                  const char* torus_fragment = nullptr,
-                  const char* fullscreen_vertex = nullptr,
-                  SceneBuild build = SceneBuild::stretches,
-                  int stretches = stretch_count);
+// The shader texts to build (null: the show's own) and how many of the
+// scene programs to build at once.
+struct ShowSources {
+    const char* scene_fragment = nullptr;
+    const char* torus_vertex = nullptr;
+    const char* torus_fragment = nullptr;
+    const char* fullscreen_vertex = nullptr;
+    SceneBuild build = SceneBuild::stretches;
+    int stretches = stretch_count;   // the first this many; the rest later (build_scene_program)
+};
+
+// What init_show_gl built: everything; all that can be drawn, after a checked
+// shader failed to compile and printed its report (the show goes on); or
+// nothing that can be drawn, the fullscreen triangle's vertex shader or both
+// the scene text and the torus failing (a driver that refuses the GLSL
+// version: then nothing more is built).
+enum class Built { all, in_part, nothing };
+
+// Compiles and links the scene programs of the first sources.stretches
+// stretches and the torus program, prints the compile reports on standard
+// error, builds the torus mesh and sets up the current context for a width x
+// height framebuffer. The table in gl must be loaded and a context current.
+Built init_show_gl(ShowGl& s, int width, int height, const ShowSources& sources = {});
 
 // Compiles and links the scene program of stretch i into s.scenes[i], in
 // whatever context sharing objects with the first is current. A scene text
@@ -72,17 +82,24 @@ void setup_context(ShowGl& s);
 // framebuffer at the show's size.
 void draw_frame(const ShowGl& s, float t, float b);
 
-// The same drawn smaller: the scene's picture w x h into target (made that
-// size the first time and when the size changes, never otherwise), scaled up
-// (bilinear) into framebuffer `to` of ww x wh at p, black around it; then
-// the torus and act one's HUD over it at the resolution of `to` (the HUD in
-// a pass confined to its rows), so that the torus's lines and the HUD's
-// lettering stay crisp whatever size the picture is drawn at.
-// Every piece keeps its framing: R stays the show's size and the scene's
-// pixel coordinates are scaled by the show's size over the size drawn at.
-// Leaves `to` bound.
-void draw_scaled(const ShowGl& s, Target& target, float t, float b, int w, int h, GLuint to, int ww, int wh,
-                 const Placement& p);
+// Where draw_scaled draws: the picture w x h, scaled up into framebuffer
+// `to` of to_width x to_height at `at`.
+struct ScaledDraw {
+    int w = 0, h = 0;
+    GLuint to = 0;
+    int to_width = 0, to_height = 0;
+    Placement at{};
+};
+
+// The same drawn smaller: the scene's picture d.w x d.h into target (made
+// that size the first time and when the size changes, never otherwise),
+// scaled up (bilinear) into d.to at d.at, black around it; then the torus and
+// act one's HUD over it at the resolution of d.to (the HUD in a pass confined
+// to its rows), so that the torus's lines and the HUD's lettering stay crisp
+// whatever size the picture is drawn at. Every piece keeps its framing: R
+// stays the show's size and the scene's pixel coordinates are scaled by the
+// show's size over the size drawn at. Leaves d.to bound.
+void draw_scaled(const ShowGl& s, Target& target, float t, float b, const ScaledDraw& d);
 
 // Draws show time t once into the current framebuffer, then once scaled
 // through a small offscreen target, so that a program's code is generated

@@ -188,8 +188,7 @@ inline Offscreen& custom_offscreen(const std::string& source, int width, int hei
         auto made = std::make_unique<Offscreen>();
         o = made.get();
         std::string error;
-        if (!offscreen_open(*o, width, height, &error, source.c_str(), nullptr, nullptr, nullptr,
-                           SceneBuild::whole)) {
+        if (!offscreen_open(*o, width, height, &error, {.scene_fragment = source.c_str(), .build = SceneBuild::whole})) {
             std::fprintf(stderr, "test shader: %s\n", error.c_str());
             std::abort();
         }

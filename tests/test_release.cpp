@@ -5,8 +5,9 @@
 TEST(Release, MinifiedTextsDrawTheSameFrames) {
     Offscreen o;
     std::string error;
-    ASSERT_TRUE(offscreen_open(o, 96, 54, &error, scene_fragment_source_minified, torus_vertex_source_minified,
-                               torus_fragment_source_minified, fullscreen_vertex_source_minified))
+    ASSERT_TRUE(offscreen_open(o, 96, 54, &error,
+                               {scene_fragment_source_minified, torus_vertex_source_minified,
+                                torus_fragment_source_minified, fullscreen_vertex_source_minified}))
         << error;
     std::vector<float> times = stretch_middles();
     for (float t : {12.0f, 15.5f, 46.0f, 56.5f, 64.0f, 67.5f, 101.0f})   // torus, crossfades, prompts, scatter

@@ -14,7 +14,7 @@ std::string reports_for(const char* scene_fs, const char* torus_vs, const char* 
     Offscreen o;
     std::string error;
     testing::internal::CaptureStderr();
-    bool ok = offscreen_open(o, 64, 36, &error, scene_fs, torus_vs, torus_fs, vs);
+    bool ok = offscreen_open(o, 64, 36, &error, {scene_fs, torus_vs, torus_fs, vs});
     std::string err = testing::internal::GetCapturedStderr();
     if (compiled) *compiled = ok;
     if (frame) *frame = offscreen_render(o, 0.0f, 0.0f);   // the first card, still bare paper

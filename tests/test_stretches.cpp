@@ -21,7 +21,7 @@ Offscreen& whole_text() {
     static Offscreen o;
     static bool opened = [] {
         std::string error;
-        if (!offscreen_open(o, W, H, &error, nullptr, nullptr, nullptr, nullptr, SceneBuild::whole))
+        if (!offscreen_open(o, W, H, &error, {.build = SceneBuild::whole}))
             std::abort();
         return true;
     }();
@@ -155,7 +155,7 @@ TEST(Stretches, RelayDrawsTheSameFramesAndKeepsFewPrograms) {
     Offscreen o;
     Relay r;
     std::string error;
-    ASSERT_TRUE(offscreen_open(o, W, H, &error, nullptr, nullptr, nullptr, nullptr, SceneBuild::stretches, 1));
+    ASSERT_TRUE(offscreen_open(o, W, H, &error, {.stretches = 1}));
     ASSERT_TRUE(offscreen_relay_start(o, r));
     std::vector<float> middles = stretch_middles();
     std::vector<float> times;
@@ -210,7 +210,7 @@ TEST(Stretches, BrokenPieceIsReportedOnceByFileAndLine) {
         Offscreen o;
         std::string error;
         testing::internal::CaptureStderr();
-        bool ok = offscreen_open(o, W, H, &error, text.c_str());
+        bool ok = offscreen_open(o, W, H, &error, {text.c_str()});
         std::string err = testing::internal::GetCapturedStderr();
         offscreen_close(o);
         EXPECT_FALSE(ok);

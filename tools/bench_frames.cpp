@@ -66,7 +66,7 @@ long resident_kb() {
 int simulated_run(Offscreen& o, int width, int height, float speed) {
     Relay r;
     std::string error;
-    if (!offscreen_open(o, width, height, &error, nullptr, nullptr, nullptr, nullptr, SceneBuild::stretches, 1) ||
+    if (!offscreen_open(o, width, height, &error, {.stretches = 1}) ||
         !offscreen_relay_start(o, r)) {
         std::fprintf(stderr, "bench_frames: %s\n", error.empty() ? "no second context" : error.c_str());
         return 1;
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     check_size("--size", width, height, o.size_limit);
     if (run) return simulated_run(o, width, height, speed);
 
-    if (!offscreen_open(o, width, height, &error, nullptr, nullptr, nullptr, nullptr, SceneBuild::stretches, 1)) {
+    if (!offscreen_open(o, width, height, &error, {.stretches = 1})) {
         std::fprintf(stderr, "bench_frames: %s\n", error.c_str());
         return 1;
     }

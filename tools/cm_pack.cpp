@@ -39,12 +39,17 @@ std::vector<unsigned char> cm_pack(const std::vector<unsigned char>& bytes) {
     return packed;
 }
 
-std::vector<unsigned char> cm_unpack(const std::vector<unsigned char>& packed, size_t size) {
+std::vector<unsigned char> cm_unpack(const std::vector<unsigned char>& packed, size_t size, size_t* read) {
     std::vector<unsigned char> out(size);
     // A code that is not the packer's may ask for more than it holds, at
     // most 4 bytes a bit: it reads zeros rather than past its end.
     std::vector<unsigned char> in = packed;
     in.resize(packed.size() + 32 * size + 4);
-    cm_unpack(new_model().get(), in.data(), out.data(), static_cast<uint32_t>(size));
+    const uint8_t* end = cm_unpack(new_model().get(), in.data(), out.data(), static_cast<uint32_t>(size));
+    if (read) *read = static_cast<size_t>(end - in.data());
     return out;
+}
+
+uint32_t cm_checksum(const std::vector<unsigned char>& bytes) {
+    return cm_checksum(bytes.data(), static_cast<uint32_t>(bytes.size()));
 }

@@ -85,19 +85,16 @@ bool offscreen_start(Offscreen& o, std::string* error) {
     return true;
 }
 
-bool offscreen_open(Offscreen& o, int width, int height, std::string* error,
-                    const char* scene_fragment, const char* torus_vertex,
-                    const char* torus_fragment, const char* fullscreen_vertex, SceneBuild build,
-                    int stretches) {
+bool offscreen_open(Offscreen& o, int width, int height, std::string* error, const ShowSources& sources) {
     if (!o.display && !offscreen_start(o, error)) return false;
     if (!offscreen_resize(o, width, height, error)) return false;
 
     auto start = std::chrono::steady_clock::now();
-    bool ok = init_show_gl(o.show, width, height, scene_fragment, torus_vertex, torus_fragment,
-                           fullscreen_vertex, build, stretches);
+    const Built built = init_show_gl(o.show, width, height, sources);
     glFinish();
     o.compile_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!ok) return fail(error, "a shader failed to compile");
+    if (built == Built::nothing) return fail(error, "the GL driver cannot build the show's programs");
+    if (built == Built::in_part) return fail(error, "a shader failed to compile");
     if (const GLenum e = glGetError()) return fail(error, "GL error " + std::to_string(e) + " while building the programs");
     return true;
 }
@@ -143,8 +140,7 @@ Frame offscreen_render(Offscreen& o, float t, float b) {
 Frame offscreen_render_scaled(Offscreen& o, float t, float b, int level) {
     eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, o.context);
     int w = o.show.width, h = o.show.height;
-    draw_scaled(o.show, o.smaller, t, b, scaled_size(w, level), scaled_size(h, level), o.framebuffer, w, h,
-                {0, 0, w, h});
+    draw_scaled(o.show, o.smaller, t, b, {scaled_size(w, level), scaled_size(h, level), o.framebuffer, w, h, {0, 0, w, h}});
     return read_frame(o);
 }
 
@@ -196,8 +192,7 @@ bool offscreen_relay_start(Offscreen& o, Relay& r) {
     r.bind = bind_for_warming;
     r.platform = &o;
     r.views[0] = o.show;
-    relay_start(r);
-    return true;
+    return relay_start(r);
 }
 
 Frame offscreen_relay_render(Offscreen& o, Relay& r, float t, float b) {

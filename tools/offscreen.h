@@ -42,12 +42,10 @@ bool offscreen_start(Offscreen& o, std::string* error);
 // Creates the context (unless started) and builds the programs for a width x
 // height target. Returns false with a message in error when the platform
 // lacks something, the driver cannot draw that size, or a shader fails to
-// compile (the compiler's log is then on standard error). The shader texts
-// default to the show's own.
-bool offscreen_open(Offscreen& o, int width, int height, std::string* error,
-                    const char* scene_fragment = nullptr, const char* torus_vertex = nullptr,
-                    const char* torus_fragment = nullptr, const char* fullscreen_vertex = nullptr,
-                    SceneBuild build = SceneBuild::stretches, int stretches = stretch_count);
+// compile (the compiler's log is then on standard error, but for the
+// fullscreen triangle's vertex shader's). The shader texts default to the
+// show's own.
+bool offscreen_open(Offscreen& o, int width, int height, std::string* error, const ShowSources& sources = {});
 // Changes the target size; the programs stay. Returns false with a message
 // in error when the driver cannot make a complete framebuffer of that size.
 bool offscreen_resize(Offscreen& o, int width, int height, std::string* error = nullptr);
@@ -62,7 +60,8 @@ void offscreen_close(Offscreen& o);
 // The window's relay of two contexts (see relay.h) on the offscreen target:
 // for an Offscreen opened with only the first stretch built, starts the
 // second context and its thread; frames then go through
-// offscreen_relay_render. Returns false when EGL cannot make the context.
+// offscreen_relay_render. Returns false when EGL cannot make the context or
+// the thread cannot be created.
 bool offscreen_relay_start(Offscreen& o, Relay& r);
 Frame offscreen_relay_render(Offscreen& o, Relay& r, float t, float b);
 void offscreen_relay_stop(Offscreen& o, Relay& r);
