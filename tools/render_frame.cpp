@@ -96,5 +96,5 @@ int main(int argc, char** argv) {
         if (times) std::printf("%s T=%.3f %.3f s\n", i == 0 ? "first draw" : "frame", t, s);
     }
     offscreen_close(o);
-    return 0;
+    return flush_standard_output(0);
 }

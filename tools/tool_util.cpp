@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
-#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,15 +64,10 @@ std::string folder_of(const std::string& path) {
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Standard output checked as it is flushed and closed at exit, the way
-// coreutils does it: a closed one that was never written to is no failure.
+// Standard output checked at exit too, registered once main runs
+// (next_option), so that it comes before the C++ streams' own flush of it.
 void check_standard_output() {
-    const bool pending = __fpending(stdout) != 0, failed = ferror(stdout) != 0;
-    errno = 0;
-    if (std::fclose(stdout) == 0 ? !failed : !pending && errno == EBADF && !failed) return;
-    std::fprintf(stderr, "%s: cannot write standard output%s%s\n", tool(), errno ? ": " : "",
-                 errno ? std::strerror(errno) : "");
-    _exit(1);
+    if (flush_standard_output(0) != 0) _exit(1);
 }
 
 [[noreturn]] void uncaught_exception() {
@@ -110,7 +104,6 @@ const struct ToolProcess {
             struct sigaction old {};
             if (sigaction(s, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) sigaddset(&ignored_at_start, s);
         }
-        std::atexit(check_standard_output);
         std::set_terminate(uncaught_exception);
     }
 } tool_process;
@@ -142,12 +135,24 @@ std::string option_mistake(const char* typed, const option* options) {
 
 }  // namespace
 
+int flush_standard_output(int status) {
+    const bool failed = ferror(stdout) != 0;
+    if (std::fflush(stdout) == 0 && !failed) return status;
+    const int error = failed ? 0 : errno;   // an earlier failure's reason is gone
+    std::fprintf(stderr, "%s: cannot write standard output%s%s\n", tool(), error ? ": " : "",
+                 error ? std::strerror(error) : "");
+    clearerr(stdout);   // told once
+    return 1;
+}
+
 void usage_error(const std::string& why) {
     std::fprintf(stderr, "%s: %s\n", tool(), why.c_str());
     std::exit(2);
 }
 
 int next_option(int argc, char** argv, const option* options, const char* usage) {
+    static const int checked = std::atexit(check_standard_output);
+    (void)checked;
     opterr = 0;
     const int c = getopt_long(argc, argv, ":", options, nullptr);
     if (c == 'h') {

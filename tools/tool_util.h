@@ -37,6 +37,12 @@ inline constexpr int size_most = 65536;
 // --from and --to as a range of show time.
 void check_range(double from, double to);
 
+// Flushes standard output: returns status, or 1 after "tool: cannot write
+// standard output: reason" when it could not be written. Exit does it too,
+// but after the libraries' own handlers, whose flush may lose the reason:
+// a tool that prints calls it as main returns.
+int flush_standard_output(int status);
+
 // --- Output files ----------------------------------------------------------
 
 // An output file written whole or not at all. A regular file (new, or the
