@@ -312,3 +312,17 @@ TEST(ToolInputs, WhatIsNotAnInputIsRefusedInOneLine) {
         EXPECT_EQ(temporaries(dir), 0) << command;
     }
 }
+
+TEST(ToolInputs, MemoryThatRunsOutIsToldInOneLine) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit under an address-space limit";
+#endif
+    // The packer's model alone is larger than the limit.
+    const fs::path dir = scratch("memory");
+    std::ofstream(dir / "in") << "a few bytes";
+    const Result r = run(run_in(dir, "ulimit -v 100000 && " + tool("pack_payload") + " in out.h"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "pack_payload: out of memory\n");
+    EXPECT_FALSE(fs::exists(dir / "out.h"));
+    EXPECT_EQ(temporaries(dir), 0);
+}
