@@ -10,9 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -64,7 +66,7 @@ TEST(Capture, OneSecondOfVideoAndSong) {
     const fs::path dir = scratch("second");
     const Result r = run(tool("capture") + " --size 320x180 --fps 10 --from 11.5 --to 12.5 " + quoted(dir / "a.mp4"));
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_FALSE(fs::exists(dir / "a.mp4.part"));
+    EXPECT_EQ(temporaries(dir), 0);
     double video = 0, audio_seconds = 0;
     int count = 0;
     const std::string p = probe(dir / "a.mp4");
@@ -116,9 +118,8 @@ TEST(Capture, CtrlCLeavesAPlayableFileOrNone) {
                   to.c_str(), path.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
-        // Wait until the encoder has its file, then a little longer.
-        for (int i = 0; i < 200 && !fs::exists(dir / "a.mp4.part"); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Wait until the encoder has begun its file, then a little longer.
+        EXPECT_TRUE(wait_for_temporary(dir, 1));
         std::this_thread::sleep_for(std::chrono::seconds(4));
         for (int i = 0; i < c.count; ++i) {
             kill(pid, c.signal);
@@ -127,7 +128,7 @@ TEST(Capture, CtrlCLeavesAPlayableFileOrNone) {
         int status = 0;
         waitpid(pid, &status, 0);
         EXPECT_EQ(WEXITSTATUS(status), c.status);
-        EXPECT_FALSE(fs::exists(dir / "a.mp4.part"));
+        EXPECT_EQ(temporaries(dir), 0);
         ASSERT_EQ(fs::exists(out), c.file) << c.count << " of signal " << c.signal;
         if (!c.file) continue;
         // Both streams, as long as each other, shorter than asked.
@@ -139,6 +140,59 @@ TEST(Capture, CtrlCLeavesAPlayableFileOrNone) {
         EXPECT_LT(frames, asked);
         EXPECT_NEAR(video, frames / 10.0, 1e-6);
         EXPECT_NEAR(audio, video, 0.2);
+    }
+}
+
+TEST(Capture, AnEncoderThatSaysItWorkedIsCheckedOn) {
+    // Stand-ins for ffmpeg found first on PATH (ffprobe stays the real one):
+    // each lists the encoders, reads both streams and exits with 0.
+    struct Case {
+        const char* what;
+        const char* writes;   // shell commands given the output as $out
+        const char* message;  // capture's last line, after "capture: "
+    };
+    const Case cases[] = {
+        {"nothing", "", "ffmpeg wrote nothing; no file written\n"},
+        {"no video", "echo 'not a video' > \"$out\"",
+         "ffmpeg wrote a file that ffprobe cannot read as video and sound; no file written\n"},
+    };
+    for (const Case& c : cases) {
+        const fs::path dir = scratch("encoder"), bin = dir / "bin";
+        fs::create_directory(bin);
+        std::ofstream(bin / "ffmpeg") << "#!/bin/sh\n"
+                                         "case \"$*\" in *-encoders*) echo ' V..... libx264 '; echo ' A..... aac '; exit 0;; esac\n"
+                                         "for out; do :; done\n"
+                                         "cat > /dev/null & cat <&3 > /dev/null; wait\n"
+                                      << c.writes << "\nexit 0\n";
+        fs::permissions(bin / "ffmpeg", fs::perms::owner_all);
+        const Result r = run("PATH=" + quoted(bin) + ":$PATH " + tool("capture") + " --size 64x36 --fps 10 --to 0.5 " +
+                             quoted(dir / "a.mp4"));
+        EXPECT_EQ(r.status, 1) << c.what << "\n" << r.err;
+        EXPECT_GE(r.err.size(), std::strlen(c.message));
+        EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), std::strlen(c.message))), c.message) << r.err;
+        EXPECT_FALSE(fs::exists(dir / "a.mp4")) << c.what;
+        EXPECT_EQ(temporaries(dir), 0) << c.what;
+    }
+}
+
+TEST(ContactSheet, AFrameOfAnySizeAveragesToItsTile) {
+    // A bright frame of 4096x4096 pixels into one: the sum of its pixels is
+    // past a 32-bit integer's. The tile matches the same frame's at 256x256.
+    const fs::path dir = scratch("sheet_sums");
+    uint8_t tile[2][3];
+    const int sizes[] = {4096, 256};
+    for (int i = 0; i < 2; ++i) {
+        const std::string size = std::to_string(sizes[i]) + "x" + std::to_string(sizes[i]);
+        const fs::path out = dir / (size + ".png");
+        const Result r = run(tool("contact_sheet") + " --from 0 --to 1 --tile 1x1 --frame " + size + " " + quoted(out));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::vector<uint8_t> sheet = decoded("-i " + quoted(out) + " -f rawvideo -pix_fmt rgb24");
+        ASSERT_EQ(sheet.size(), 5u * 12 * 3);   // the tile at (2, 2), its label strip below
+        std::memcpy(tile[i], &sheet[(2 * 5 + 2) * 3], 3);
+    }
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_GT(tile[1][c], 128) << "channel " << c;   // bright enough to overflow
+        EXPECT_NEAR(tile[0][c], tile[1][c], 8) << "channel " << c;
     }
 }
 

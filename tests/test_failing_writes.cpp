@@ -79,7 +79,7 @@ TEST(FailingWrites, NonZeroWithTheReasonAndNoFileThatLooksWhole) {
                 EXPECT_EQ(r.err.rfind(std::string(w.tool) + ": ", 0), 0u) << r.err;
             }
             EXPECT_EQ(fs::exists(written) ? file_text(written) : "", c.file_limit ? "old" : "") << command;
-            EXPECT_FALSE(fs::exists(written.string() + ".part")) << command;
+            EXPECT_EQ(temporaries(written.parent_path()), 0) << command;
             fs::remove_all(dir / "old");
             fs::remove_all(dir / "old.mp4");
         }
@@ -89,11 +89,11 @@ TEST(FailingWrites, NonZeroWithTheReasonAndNoFileThatLooksWhole) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "elf_trim: cannot write elf: File too large\n");
     EXPECT_EQ(file_text(dir / "elf"), elf);
-    EXPECT_FALSE(fs::exists(dir / "elf.part"));
+    EXPECT_EQ(temporaries(dir), 0);
 }
 
 TEST(FailingWrites, AnInterruptLeavesTheEarlierFile) {
-    const fs::path dir = scratch("interrupted"), out = dir / "c.png", part = dir / "c.png.part";
+    const fs::path dir = scratch("interrupted"), out = dir / "c.png";
     std::ofstream(out) << "old";
     const pid_t pid = fork();
     if (pid == 0) {
@@ -102,12 +102,11 @@ TEST(FailingWrites, AnInterruptLeavesTheEarlierFile) {
               static_cast<char*>(nullptr));
         _exit(127);
     }
-    for (int i = 0; i < 200 && !fs::exists(part); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(fs::exists(part));
+    EXPECT_TRUE(wait_for_temporary(dir));
     kill(pid, SIGINT);
     int status = 0;
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
     EXPECT_EQ(file_text(out), "old");
-    EXPECT_FALSE(fs::exists(part));
+    EXPECT_EQ(temporaries(dir), 0);
 }

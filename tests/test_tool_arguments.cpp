@@ -47,6 +47,15 @@ TEST(ToolArguments, BadOnesAreRefusedInOneLineBeforeAnyWork) {
     const fs::path dir = scratch("arguments");
     std::ofstream(dir / "file") << "not a folder";
     fs::create_directory(dir / "folder.mp4");
+    fs::create_symlink("loop", dir / "loop");
+    fs::create_directory(dir / "closed");
+    fs::permissions(dir / "closed", fs::perms::none);
+    const std::string long_name = std::string(300, 'n') + ".mp4";
+    // A folder closed to its owner is closed to root only when root becomes
+    // someone else.
+    const bool root = geteuid() == 0, can_drop = root && run("setpriv --help").status == 0;
+    const std::string as_user = can_drop ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    if (root && !can_drop) std::fprintf(stderr, "without setpriv, root's look into a closed folder is not tried\n");
     const std::set<std::string> before = listing(dir);
     const int limit = gl_size_limit();
     ASSERT_GT(limit, 0);
@@ -72,6 +81,17 @@ TEST(ToolArguments, BadOnesAreRefusedInOneLineBeforeAnyWork) {
         {"render_frame", "1 --size", 2, "--size needs a value"},
         {"render_frame", "--size 8x8", 2, "no show time given"},
         {"render_frame", "--source x.glsl 1", 2, "--source takes no show times"},
+        {"render_frame", "--times=3 1", 2, "option '--times=3': --times takes no value"},
+        {"render_frame", "--ti=3 1", 2, "option '--ti=3': --times takes no value"},
+        {"render_frame", "--s 8x8 1", 2, "option '--s' is ambiguous: --size, --source"},
+        {"render_frame", "-x 1", 2, "unknown option '-x'"},
+        {"render_frame", "-hx 1", 2, "unknown option '-h'"},
+        {"render_frame", "5 5.0001", 2, "T 5 and 5.0001 would both write ./frame_005.000.png"},
+        {"render_frame", "--out o 1 2 0.9999", 2, "T 1 and 0.9999 would both write o/frame_001.000.png"},
+        {"render_song", "--help=yes", 2, "option '--help=yes': --help takes no value"},
+        {"render_song", "--bogus=3 s.wav", 2, "unknown option '--bogus'"},
+        {"capture", "--f 10 a.mp4", 2, "option '--f' is ambiguous: --fps, --from"},
+        {"bench_song", "--help=", 2, "option '--help=': --help takes no value"},
         {"render_song", "--from 12abc s.wav", 2, "--from " + time},
         {"render_song", "--from abc s.wav", 2, "--from " + time},
         {"render_song", "--to nan s.wav", 2, "--to " + time},
@@ -97,6 +117,10 @@ TEST(ToolArguments, BadOnesAreRefusedInOneLineBeforeAnyWork) {
         // Past the arguments: no encoder, or no folder, leaves nothing behind.
         {"capture", "--to 1 new/a.MP4", 1, "cannot run ffmpeg: No such file or directory", "PATH=."},
         {"capture", "--size 320x180 --to 1 file/a.mp4", 1, "cannot create file: Not a directory"},
+        // Names that cannot be looked at are told, not thrown.
+        {"capture", "--size 64x36 --to 1 " + long_name, 1, "cannot write " + long_name + ": File name too long"},
+        {"capture", "--size 64x36 --to 1 loop/a.mp4", 1, "cannot create loop: Too many levels of symbolic links"},
+        {"capture", "--size 64x36 --to 1 closed/a.mp4", 1, "cannot write closed/a.mp4: Permission denied", as_user},
         {"contact_sheet", "--columns 3e9 --every 100 c.png", 2, "--columns takes a whole number from 1 to "},
         {"contact_sheet", "--columns 26512144 c.png", 2, "--columns takes a whole number"},
         {"contact_sheet", "--columns inf c.png", 2, "--columns takes a whole number"},
@@ -110,6 +134,7 @@ TEST(ToolArguments, BadOnesAreRefusedInOneLineBeforeAnyWork) {
         {"contact_sheet", "--frame " + past_limit + "x90 --tile 1x90 --columns 1 --to 1 c.png", 2,
          "--frame " + past_limit + "x90 is past"},
         {"contact_sheet", "", 2, "give one output file"},
+        {"contact_sheet", "--from 1 --to 1.0000000001 c.png", 2, "the range holds no frame"},
         {"bench_frames", "--size 0x0", 2, "--size takes WxH"},
         {"bench_frames", "--frames abc", 2, "--frames takes a whole number"},
         {"bench_frames", "--frames 0", 2, "--frames takes a whole number"},
@@ -125,6 +150,7 @@ TEST(ToolArguments, BadOnesAreRefusedInOneLineBeforeAnyWork) {
         {"elf_trim", "a b c", 2, "give IN and at most one OUT"},
     };
     for (const Case& c : cases) {
+        if (root && !can_drop && c.args.find("closed/") != std::string::npos) continue;
         const std::string command = "cd " + quoted(dir) + " && " + c.env + " " + tool(c.tool) + " " + c.args;
         const Result r = run(command);
         EXPECT_EQ(r.status, c.status) << command << "\n" << r.err;
@@ -159,7 +185,7 @@ TEST(ToolArguments, HelpPrintsTheUsageAndGoodOnesWork) {
         const Result r = run(command);
         EXPECT_EQ(r.status, 0) << command << "\n" << r.err;
         EXPECT_TRUE(fs::is_regular_file(dir / c.makes)) << command;
-        EXPECT_FALSE(fs::exists(dir / (std::string(c.makes) + ".part"))) << command;
+        EXPECT_EQ(temporaries((dir / c.makes).parent_path()), 0) << command;
     }
     EXPECT_EQ(fs::file_size(dir / "s.wav"), 44u + 441 * 4);
 }

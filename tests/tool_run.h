@@ -49,6 +49,27 @@ inline std::string file_text(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The tools' temporary files in a folder: hidden names, ".tool-XXXXXX".
+inline int temporaries(const fs::path& dir) {
+    int n = 0;
+    std::error_code gone;
+    for (const auto& e : fs::directory_iterator(dir, gone)) n += e.path().filename().string()[0] == '.';
+    return n;
+}
+
+// Waits up to 20 s for a tool's temporary file in dir to hold at least
+// that many bytes.
+inline bool wait_for_temporary(const fs::path& dir, uintmax_t at_least = 0) {
+    for (int i = 0; i < 2000; ++i) {
+        std::error_code gone;
+        for (const auto& e : fs::directory_iterator(dir, gone))
+            if (e.path().filename().string()[0] == '.' && fs::file_size(e.path(), gone) >= at_least && !gone)
+                return true;
+        usleep(10000);
+    }
+    return false;
+}
+
 struct Result {
     int status;        // the exit status, or -1 when a signal ended it
     std::string out, err;

@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     }
     for (int i = optind; i < argc; ++i) times.push_back(static_cast<float>(parse_time("T", argv[i])));
     if (run && !times.empty()) usage_error("--run takes no show times");
-    if (pieces) return list_pieces();
+    if (pieces) return flush_standard_output(list_pieces());
 
     Offscreen o;
     std::string error;
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     check_size("--size", width, height, o.size_limit);
-    if (run) return simulated_run(o, width, height, speed);
+    if (run) return flush_standard_output(simulated_run(o, width, height, speed));
 
     if (!offscreen_open(o, width, height, &error, {.stretches = 1})) {
         std::fprintf(stderr, "bench_frames: %s\n", error.c_str());
@@ -179,5 +179,5 @@ int main(int argc, char** argv) {
         }
     }
     offscreen_close(o);
-    return 0;
+    return flush_standard_output(0);
 }

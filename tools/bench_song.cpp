@@ -53,5 +53,5 @@ int main(int argc, char** argv) {
                 show_seconds, cpu, show_seconds / cpu, 100 * cpu / show_seconds);
     std::printf("slowest block: %.3f ms at %.1f s (budget %.3f ms)  [checksum %ld]\n", slowest * 1e3, slowest_at,
                 block_seconds * 1e3, checksum);
-    return 0;
+    return flush_standard_output(0);
 }

@@ -4,9 +4,10 @@
 // Every frame is the one the window shows at that show time, torus and beat
 // pulse included.
 //
-// ffmpeg writes OUT.part, renamed to OUT once the file is complete. Ctrl-C
-// stops after the frame being drawn and completes the file with what was
-// captured; a second Ctrl-C, or SIGTERM, abandons it and leaves no file.
+// ffmpeg writes a temporary file beside OUT, renamed to OUT once the file is
+// complete and ffprobe reads it. Ctrl-C stops after the frame being drawn
+// and completes the file with what was captured; a second Ctrl-C, SIGTERM
+// or any other signal that ends the tool abandons it and leaves no file.
 #include "offscreen.h"
 #include "show.h"
 #include "song.h"
@@ -17,6 +18,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -49,19 +52,21 @@ const option options[] = {{"size", required_argument, nullptr, 's'}, {"fps", req
                           {"crf", required_argument, nullptr, 'q'},  {"help", no_argument, nullptr, 'h'},
                           {}};
 
-// The first Ctrl-C asks the frame loop to stop; the second, or SIGTERM,
-// abandons the file at once, whatever the program is waiting for.
+// The first Ctrl-C asks the frame loop to stop; the second, or any other
+// signal that ends the tool, abandons the file at once, whatever the
+// program is waiting for.
 volatile sig_atomic_t interrupts = 0;
 volatile pid_t encoder_pid = -1;
-const char* part_path = nullptr;
-void on_interrupt(int signal_number) {
+void on_signal(int signal_number) {
     interrupts = interrupts + 1;
     if (interrupts < 2 && signal_number == SIGINT) return;
     if (encoder_pid > 0) kill(encoder_pid, SIGKILL);
-    if (part_path) unlink(part_path);
+    output_remove_temporary();
     static const char message[] = "\ncapture: abandoned; no file written\n";
     if (write(STDERR_FILENO, message, sizeof message - 1)) {}
-    _exit(128 + signal_number);
+    if (signal_number == SIGINT || signal_number == SIGTERM) _exit(128 + signal_number);
+    signal(signal_number, SIG_DFL);
+    raise(signal_number);
 }
 
 int fail(const std::string& why) {
@@ -200,110 +205,105 @@ private:
     std::thread thread_;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+struct Settings {
     int width = 1280, height = 720;
-    long fps = 60;
+    long fps = 60, frames = 0;
     double from = 0, to = quit_time, crf = 18;
+    std::string out;
+    const char* format = nullptr;   // ffmpeg's name of the container
+};
+
+Settings parse_arguments(int argc, char** argv) {
+    Settings s;
     for (int c; (c = next_option(argc, argv, options, usage)) != -1;) {
-        if (c == 's') parse_size("--size", optarg, width, height);
-        if (c == 'r') fps = parse_count("--fps", optarg, 1, 240);
-        if (c == 'f') from = parse_time("--from", optarg);
-        if (c == 't') to = parse_time("--to", optarg);
-        if (c == 'q') crf = parse_number("--crf", optarg, 0, 51);
+        if (c == 's') parse_size("--size", optarg, s.width, s.height);
+        if (c == 'r') s.fps = parse_count("--fps", optarg, 1, 240);
+        if (c == 'f') s.from = parse_time("--from", optarg);
+        if (c == 't') s.to = parse_time("--to", optarg);
+        if (c == 'q') s.crf = parse_number("--crf", optarg, 0, 51);
     }
     if (optind != argc - 1) usage_error("give one output file (see --help)");
-    const std::string out = argv[optind];
-    if (width % 2 || height % 2)
-        usage_error("H.264 needs an even width and height, not " + std::to_string(width) + "x" + std::to_string(height));
-    check_range(from, to);
-    const long frames = std::lround(std::floor((to - from) * fps + 1e-6));
-    if (frames < 1) usage_error("the range holds no frame at this frame rate");
-    const char* format = container(out);
-    if (!format) usage_error("the output must end in .mp4, .mkv or .mov, not " + out);
-    if (std::filesystem::is_directory(out)) usage_error(out + " is a folder");
-    signal(SIGPIPE, SIG_IGN);
-    const std::string lacking = check_ffmpeg();
-    if (!lacking.empty()) return fail(lacking);
-    Offscreen o;
-    std::string error;
-    if (!offscreen_start(o, &error)) return fail(error);
-    check_size("--size", width, height, o.size_limit);
-    const std::filesystem::path folder = std::filesystem::path(out).parent_path();
-    std::error_code made;
-    if (!folder.empty()) std::filesystem::create_directories(folder, made);
-    if (made) return fail("cannot create " + folder.string() + ": " + made.message());
-    // The encoder writes the temporary file itself; it is renamed when whole.
-    Output file;
-    if (!output_open(file, out)) return 1;
-    const std::string& part = file.part;
-    part_path = part.c_str();
-    struct sigaction action {};
-    action.sa_handler = on_interrupt;
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-    if (!offscreen_open(o, width, height, &error)) {
-        output_discard(file);
-        return fail(error);
-    }
+    s.out = argv[optind];
+    if (s.width % 2 || s.height % 2)
+        usage_error("H.264 needs an even width and height, not " + std::to_string(s.width) + "x" +
+                    std::to_string(s.height));
+    check_range(s.from, s.to);
+    s.frames = std::lround(std::floor((s.to - s.from) * s.fps + 1e-6));
+    if (s.frames < 1) usage_error("the range holds no frame at this frame rate");
+    s.format = container(s.out);
+    if (!s.format) usage_error("the output must end in .mp4, .mkv or .mov, not " + s.out);
+    std::error_code unknown;   // a name that cannot be looked at is told when it is written
+    if (std::filesystem::is_directory(s.out, unknown)) usage_error(s.out + " is a folder");
+    return s;
+}
 
-    const std::string size = std::to_string(width) + "x" + std::to_string(height), rate = std::to_string(fps);
+std::string size_text(const Settings& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
+// ffmpeg's command line: raw frames on its standard input, the song on its
+// fourth descriptor, the video into file.
+std::vector<std::string> encoder_arguments(const Settings& s, const std::string& file) {
     char quality[16];
-    std::snprintf(quality, sizeof quality, "%g", crf);
+    std::snprintf(quality, sizeof quality, "%g", s.crf);
     std::vector<std::string> args = {
         "ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-y",
-        "-probesize", "32", "-f", "rawvideo", "-pix_fmt", "rgb0", "-s", size, "-framerate", rate, "-i", "pipe:0",
+        "-probesize", "32", "-f", "rawvideo", "-pix_fmt", "rgb0", "-s", size_text(s),
+        "-framerate", std::to_string(s.fps), "-i", "pipe:0",
         "-probesize", "32", "-f", "s16le", "-ar", std::to_string(sample_rate), "-ac", "2", "-i", "pipe:3",
         "-map", "0:v", "-map", "1:a",
         "-vf", "scale=out_color_matrix=bt709:out_range=tv,format=yuv420p",
         "-colorspace", "bt709", "-color_primaries", "bt709", "-color_trc", "bt709", "-color_range", "tv",
         "-c:v", "libx264", "-preset", "medium", "-crf", quality,
         "-c:a", "aac", "-b:a", "192k"};
-    if (std::string(format) == "mp4") args.insert(args.end(), {"-movflags", "+faststart"});
-    args.insert(args.end(), {"-f", format, part});
+    if (std::string(s.format) == "mp4") args.insert(args.end(), {"-movflags", "+faststart"});
+    args.insert(args.end(), {"-f", s.format, file});
+    return args;
+}
+
+// The running encoder and our ends of its pipes.
+struct Encoder {
+    pid_t pid = -1;
+    int video = -1, audio = -1;
+    int report = -1;   // its standard error, kept in memory
+};
+
+std::string start_encoder(const Settings& s, const std::string& file, Encoder& e) {
     int video[2], audio[2];
-    if (!make_pipe(video) || !make_pipe(audio)) {
-        output_discard(file);
-        return fail("cannot make a pipe");
-    }
+    if (!make_pipe(video) || !make_pipe(audio)) return "cannot make a pipe";
     // ffmpeg exits with 0 even when it could not write the end of its file
     // (a full disk): any report at its "error" level fails the capture.
-    const int report = memfd_create("ffmpeg errors", MFD_CLOEXEC);
-    int spawn_error = 0;
-    const pid_t encoder = spawn(args, video[0], -1, report, audio[0], false, spawn_error);
-    encoder_pid = encoder;
+    e.report = memfd_create("ffmpeg errors", MFD_CLOEXEC);
+    int error = 0;
+    e.pid = spawn(encoder_arguments(s, file), video[0], -1, e.report, audio[0], false, error);
+    encoder_pid = e.pid;
     close(video[0]);
     close(audio[0]);
-    if (encoder < 0) {
-        output_discard(file);
-        return fail(std::string("cannot run ffmpeg: ") + std::strerror(spawn_error));
-    }
-    const int64_t first_sample = std::llround(from * sample_rate);
-    const auto sample_after = [&](long n) { return first_sample + int64_t(n) * sample_rate / fps; };
-    AudioFeed feed(audio[1], first_sample, sample_after(frames));
-    const auto abandon = [&](const char* why) {
-        kill(encoder, SIGKILL);
-        wait_exit(encoder);
-        feed.finish(0);
-        output_discard(file);
-        std::fprintf(stderr, "capture: %s; no file written\n", why);
-        return 1;
-    };
+    e.video = video[1];
+    e.audio = audio[1];
+    return e.pid < 0 ? std::string("cannot run ffmpeg: ") + std::strerror(error) : "";
+}
 
+// What the encoder said at its "error" level.
+std::string encoder_errors(const Encoder& e) {
+    std::string errors(4096, 0);
+    const ssize_t reported = e.report < 0 ? 0 : pread(e.report, errors.data(), errors.size(), 0);
+    errors.resize(reported > 0 ? static_cast<size_t>(reported) : 0);
+    return errors;
+}
+
+// Draws and sends frames until all are sent, Ctrl-C or the encoder stops
+// reading; returns how many it sent.
+long send_frames(Offscreen& o, const Settings& s, int video, AudioFeed& feed,
+                 const std::function<int64_t(long)>& sample_after, Progress& progress, bool& broken) {
     // Rows go top first, as the encoder expects.
-    const size_t row = static_cast<size_t>(width) * 4;
-    std::vector<uint8_t> flipped(row * height);
-    Progress progress("capture", frames);
+    const size_t row = static_cast<size_t>(s.width) * 4;
+    std::vector<uint8_t> flipped(row * s.height);
     long done = 0;
-    bool broken = false;
-    for (; done < frames && !interrupts; ++done) {
-        const float t = static_cast<float>(from + double(done) / fps);
+    for (; done < s.frames && !interrupts; ++done) {
+        const float t = static_cast<float>(s.from + double(done) / s.fps);
         const Frame f = offscreen_render(o, t, beat_pulse(t));
-        for (int y = 0; y < height; ++y)
-            std::memcpy(&flipped[row * (height - 1 - y)], &f.rgba[row * y], row);
-        if (!write_all(video[1], flipped.data(), flipped.size())) {
+        for (int y = 0; y < s.height; ++y)
+            std::memcpy(&flipped[row * (s.height - 1 - y)], &f.rgba[row * y], row);
+        if (!write_all(video, flipped.data(), flipped.size())) {
             broken = true;
             break;
         }
@@ -311,28 +311,99 @@ int main(int argc, char** argv) {
         progress.update(done + 1);
     }
     progress.clear();
-    if (interrupts && done == 0) return abandon("interrupted before the first frame");
+    return done;
+}
+
+// Why the file the encoder wrote is not a video with both streams, or an
+// empty string: it may exit with 0 having written nothing of use.
+std::string check_written(const Output& file) {
+    if (file.part.empty()) return "";   // a device or a FIFO, gone by as it was written
+    struct stat st {};
+    if (stat(file.part.c_str(), &st) != 0) return std::string("its file is gone: ") + std::strerror(errno);
+    if (st.st_size == 0) return "ffmpeg wrote nothing";
+    int out[2];
+    if (!make_pipe(out)) return "cannot make a pipe";
+    int error = 0;
+    const pid_t pid = spawn({"ffprobe", "-v", "error", "-show_entries", "format=nb_streams", "-of", "csv=p=0",
+                             file.part},
+                            -1, out[1], -1, -1, true, error);
+    close(out[1]);
+    std::string streams;
+    char buffer[256];
+    for (ssize_t n; pid > 0 && (n = read(out[0], buffer, sizeof buffer)) != 0;)
+        if (n > 0) streams.append(buffer, n);
+        else if (errno != EINTR) break;
+    close(out[0]);
+    if (pid < 0) return error == ENOENT ? "" : std::string("cannot run ffprobe: ") + std::strerror(error);
+    if (wait_exit(pid) != 0 || streams != "2\n") return "ffmpeg wrote a file that ffprobe cannot read as video and sound";
+    return "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Settings s = parse_arguments(argc, argv);
+    signal(SIGPIPE, SIG_IGN);   // a broken pipe is the encoder's failure, told as such
+    const std::string lacking = check_ffmpeg();
+    if (!lacking.empty()) return fail(lacking);
+    Offscreen o;
+    std::string error;
+    if (!offscreen_start(o, &error)) return fail(error);
+    check_size("--size", s.width, s.height, o.size_limit);
+    const std::filesystem::path folder = std::filesystem::path(s.out).parent_path();
+    std::error_code made;
+    if (!folder.empty()) std::filesystem::create_directories(folder, made);
+    if (made) return fail("cannot create " + folder.string() + ": " + made.message());
+    // The encoder writes the temporary file itself, or a device in place.
+    Output file;
+    if (!output_open(file, s.out)) return 1;
+    on_terminating_signals(on_signal);
+    signal(SIGPIPE, SIG_IGN);
+    if (!offscreen_open(o, s.width, s.height, &error)) {
+        output_discard(file);
+        return fail(error);
+    }
+    Encoder encoder;
+    const std::string not_started = start_encoder(s, file.part.empty() ? file.target : file.part, encoder);
+    if (!not_started.empty()) {
+        output_discard(file);
+        return fail(not_started);
+    }
+    const int64_t first_sample = std::llround(s.from * sample_rate);
+    const auto sample_after = [&](long n) { return first_sample + int64_t(n) * sample_rate / s.fps; };
+    AudioFeed feed(encoder.audio, first_sample, sample_after(s.frames));
+
+    Progress progress("capture", s.frames);
+    bool broken = false;
+    const long done = send_frames(o, s, encoder.video, feed, sample_after, progress, broken);
+    if (interrupts && done == 0) {
+        kill(encoder.pid, SIGKILL);
+        wait_exit(encoder.pid);
+        feed.finish(0);
+        output_discard(file);
+        return fail("interrupted before the first frame; no file written");
+    }
     if (interrupts)
         std::fprintf(stderr, "capture: interrupted; completing %s with the %ld frames captured (Ctrl-C again to abandon)\n",
-                     out.c_str(), done);
-    close(video[1]);
+                     s.out.c_str(), done);
+    close(encoder.video);
     feed.finish(sample_after(done));
     offscreen_close(o);
 
-    const int code = wait_exit(encoder);
-    std::string errors(4096, 0);
-    const ssize_t reported = report < 0 ? 0 : pread(report, errors.data(), errors.size(), 0);
-    errors.resize(reported > 0 ? static_cast<size_t>(reported) : 0);
-    if (code != 0 || broken || !errors.empty()) {
+    const int code = wait_exit(encoder.pid);
+    const std::string errors = encoder_errors(encoder);
+    const std::string unusable = code != 0 || broken || !errors.empty() ? "" : check_written(file);
+    if (code != 0 || broken || !errors.empty() || !unusable.empty()) {
         output_discard(file);
         std::fputs(errors.c_str(), stderr);
         if (code) std::fprintf(stderr, "capture: ffmpeg failed (exit status %d); no file written\n", code);
+        else if (!unusable.empty()) std::fprintf(stderr, "capture: %s; no file written\n", unusable.c_str());
         else std::fprintf(stderr, "capture: ffmpeg reported an error; no file written\n");
         return 1;
     }
     if (!output_close(file)) return 1;
-    std::fprintf(stderr, "capture: %s%s: %ld frames of %s at %s fps, show time %.2f to %.2f s, in %s (%.2f fps)\n",
-                 interrupts ? "interrupted, " : "", out.c_str(), done, size.c_str(), rate.c_str(), from,
-                 from + double(done) / fps, format_duration(progress.seconds()).c_str(), progress.rate(done));
+    std::fprintf(stderr, "capture: %s%s: %ld frames of %s at %ld fps, show time %.2f to %.2f s, in %s (%.2f fps)\n",
+                 interrupts ? "interrupted, " : "", s.out.c_str(), done, size_text(s).c_str(), s.fps, s.from,
+                 s.from + double(done) / s.fps, format_duration(progress.seconds()).c_str(), progress.rate(done));
     return interrupts ? 130 : 0;
 }

@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     std::vector<double> times;
     for (long k = 0; from + k * every < to - 1e-9; ++k) times.push_back(from + k * every);
     const int n = static_cast<int>(times.size());
+    if (n == 0) usage_error("the range holds no frame");
     if (!columns) columns = static_cast<long>(std::ceil(std::sqrt(n)));
     const long rows = (n + columns - 1) / columns;
     const int s = std::max(1, tile_h / 45), strip = 7 * s;
@@ -114,14 +115,14 @@ int main(int argc, char** argv) {
         const int left = static_cast<int>(gap + i % columns * cell_w), top = static_cast<int>(gap + i / columns * cell_h);
         for (int y = 0; y < tile_h; ++y)
             for (int x = 0; x < tile_w; ++x) {
-                int sum[3] = {0, 0, 0};
+                long sum[3] = {0, 0, 0};   // up to 65536x65536 pixels of 255 a tile pixel
                 for (int v = 0; v < ky; ++v)
                     for (int u = 0; u < kx; ++u) {
                         const Rgb p = f.at(x * kx + u, frame_h - 1 - (y * ky + v));
                         sum[0] += p.r, sum[1] += p.g, sum[2] += p.b;
                     }
                 uint8_t* q = pixel(left + x, top + y);
-                for (int c = 0; c < 3; ++c) q[c] = static_cast<uint8_t>((sum[c] + kx * ky / 2) / (kx * ky));
+                for (int c = 0; c < 3; ++c) q[c] = static_cast<uint8_t>((sum[c] + long(kx) * ky / 2) / (long(kx) * ky));
             }
         const std::string text = label(times[i]);
         for (size_t c = 0; c < text.size(); ++c)

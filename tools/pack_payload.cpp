@@ -18,6 +18,10 @@ const char usage[] =
 
 const option options[] = {{"help", no_argument, nullptr, 'h'}, {}};
 
+// Ten times the show: the launcher unpacks it in memory, and proving the
+// packed bytes takes memory of 32 times the size.
+constexpr size_t input_most = 1 << 20;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -25,7 +29,7 @@ int main(int argc, char** argv) {
     if (argc - optind != 2) usage_error("give UNPACKED and OUT.h (see --help)");
     const char* const* paths = argv + optind;
     std::vector<unsigned char> unpacked;
-    if (!read_file(paths[0], unpacked)) return 1;
+    if (!read_file(paths[0], unpacked, input_most)) return 1;
     const std::vector<unsigned char> packed = cm_pack(unpacked);
     // The launcher runs what it unpacked only when it took exactly the
     // packed bytes and has this checksum.

@@ -54,6 +54,13 @@ int main(int argc, char** argv) {
         return output_close(out) ? 0 : 1;
     }
     if (show_times.empty()) usage_error("no show time given (see --help)");
+    // Names to a thousandth of a second: two times that share one would
+    // write one file twice.
+    for (int i = optind; i < argc; ++i)
+        for (int j = optind; j < i; ++j)
+            if (frame_path("", show_times[i - optind]) == frame_path("", show_times[j - optind]))
+                usage_error("T " + std::string(argv[j]) + " and " + argv[i] + " would both write " +
+                            frame_path(out_dir, show_times[i - optind]));
 
     Offscreen o;
     std::string error;
@@ -89,5 +96,5 @@ int main(int argc, char** argv) {
         if (times) std::printf("%s T=%.3f %.3f s\n", i == 0 ? "first draw" : "frame", t, s);
     }
     offscreen_close(o);
-    return 0;
+    return flush_standard_output(0);
 }

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 
 // glibc's name of the running program, without its folder.
 extern char* program_invocation_short_name;
@@ -46,17 +48,102 @@ bool strict_count(const char* text, long& value) {
 char open_part[PATH_MAX];
 
 void remove_part_and_die(int signal_number) {
-    if (open_part[0]) unlink(open_part);
+    output_remove_temporary();
     signal(signal_number, SIG_DFL);
     raise(signal_number);
 }
 
 bool fail_output(Output& o) {
-    std::fprintf(stderr, "%s: cannot write %s: %s\n", tool(), o.path.c_str(), std::strerror(o.error));
+    std::fprintf(stderr, "%s: cannot write %s: %s\n", tool(), o.path.c_str(), o.why ? o.why : std::strerror(o.error));
     return false;
 }
 
+// The folder a path's last name sits in.
+std::string folder_of(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Standard output checked at exit too, registered once main runs
+// (next_option), so that it comes before the C++ streams' own flush of it.
+void check_standard_output() {
+    if (flush_standard_output(0) != 0) _exit(1);
+}
+
+[[noreturn]] void uncaught_exception() {
+    output_remove_temporary();
+    const char* what = "an unknown exception";
+    try {
+        if (std::exception_ptr e = std::current_exception()) std::rethrow_exception(e);
+        what = "terminated";
+    } catch (const std::bad_alloc&) {
+        what = "out of memory";
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    std::fprintf(stderr, "%s: %s\n", tool(), what);
+    _exit(1);
+}
+
+// Signals ignored when the tool started (nohup), which stay so.
+sigset_t ignored_at_start;
+
+// Set up before main. A closed standard descriptor is held open on
+// /dev/null the wrong way round, so that no file the tool opens takes its
+// number and writes to it still fail.
+const struct ToolProcess {
+    ToolProcess() {
+        for (int fd = 0; fd < 3; ++fd)
+            if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
+                const int held = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+                if (held >= 0 && held != fd) close(held);
+            }
+        sigemptyset(&ignored_at_start);
+        for (int s = 1; s <= SIGRTMAX; ++s) {
+            struct sigaction old {};
+            if (sigaction(s, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) sigaddset(&ignored_at_start, s);
+        }
+        std::set_terminate(uncaught_exception);
+    }
+} tool_process;
+
+// What a bad option is, from the argument getopt_long stopped at: an
+// option's name typed in full or shortened, perhaps with "=value".
+std::string option_mistake(const char* typed, const option* options) {
+    const char* name = typed + 2;
+    const size_t length = std::strcspn(name, "=");
+    std::vector<const option*> matches;
+    for (const option* o = options; o->name; ++o)
+        if (std::strncmp(o->name, name, length) == 0) {
+            if (std::strlen(o->name) == length) {   // whole: it alone
+                matches.assign(1, o);
+                break;
+            }
+            matches.push_back(o);
+        }
+    const std::string given = quote(typed), as_typed = quote(std::string(typed, name + length).c_str());
+    if (matches.size() > 1) {
+        std::string names;
+        for (const option* o : matches) names += std::string(names.empty() ? "" : ", ") + "--" + o->name;
+        return "option " + as_typed + " is ambiguous: " + names;
+    }
+    if (matches.size() == 1 && name[length] == '=' && matches[0]->has_arg == no_argument)
+        return "option " + given + ": --" + matches[0]->name + " takes no value";
+    return "unknown option " + as_typed;
+}
+
 }  // namespace
+
+int flush_standard_output(int status) {
+    const bool failed = ferror(stdout) != 0;
+    if (std::fflush(stdout) == 0 && !failed) return status;
+    const int error = failed ? 0 : errno;   // an earlier failure's reason is gone
+    std::fprintf(stderr, "%s: cannot write standard output%s%s\n", tool(), error ? ": " : "",
+                 error ? std::strerror(error) : "");
+    clearerr(stdout);   // told once
+    return 1;
+}
 
 void usage_error(const std::string& why) {
     std::fprintf(stderr, "%s: %s\n", tool(), why.c_str());
@@ -64,6 +151,8 @@ void usage_error(const std::string& why) {
 }
 
 int next_option(int argc, char** argv, const option* options, const char* usage) {
+    static const int checked = std::atexit(check_standard_output);
+    (void)checked;
     opterr = 0;
     const int c = getopt_long(argc, argv, ":", options, nullptr);
     if (c == 'h') {
@@ -71,7 +160,21 @@ int next_option(int argc, char** argv, const option* options, const char* usage)
         std::exit(0);
     }
     if (c == ':') usage_error(std::string(argv[optind - 1]) + " needs a value");
-    if (c == '?') usage_error("unknown option " + quote(optopt ? std::string{'-', char(optopt)}.c_str() : argv[optind - 1]));
+    if (c == '?') {
+        // getopt_long names a long option's mistake by its val or by 0, a
+        // short option by its letter: the argument tells which was typed.
+        const char* typed = argv[optind - 1];
+        bool long_one = std::strncmp(typed, "--", 2) == 0 && typed[2];
+        if (long_one && optopt) {
+            const char* name = typed + 2;
+            const size_t length = std::strcspn(name, "=");
+            long_one = false;
+            for (const option* o = options; o->name; ++o)
+                long_one |= o->val == optopt && std::strncmp(o->name, name, length) == 0;
+        }
+        usage_error(long_one ? option_mistake(typed, options)
+                             : "unknown option " + quote(std::string{'-', char(optopt)}.c_str()));
+    }
     return c;
 }
 
@@ -128,25 +231,80 @@ void check_range(double from, double to) {
     }
 }
 
+void on_terminating_signals(void (*handler)(int)) {
+    static const int named[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT,   SIGBUS, SIGFPE,
+                                SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,   SIGALRM, SIGTERM,   SIGSTKFLT,
+                                SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,  SIGPWR,  SIGSYS};
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    for (int s : named)
+        if (!sigismember(&ignored_at_start, s)) sigaction(s, &action, nullptr);
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s)
+        if (!sigismember(&ignored_at_start, s)) sigaction(s, &action, nullptr);
+    signal(SIGXFSZ, SIG_IGN);
+}
+
 bool output_open(Output& o, const std::string& path, unsigned mode) {
-    o.path = path;
-    o.part = path + ".part";
-    o.error = 0;
+    o = Output{};
+    o.path = o.target = path;
+    static bool handled = false;
+    if (!handled) on_terminating_signals(remove_part_and_die);
+    handled = true;
+    struct stat st {}, link {};
+    const bool exists = stat(path.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT) {
+        o.error = errno;
+        return fail_output(o);
+    }
+    if (!exists && lstat(path.c_str(), &link) == 0) {   // not followed: where it leads may be anyone's
+        o.why = "it is a symbolic link to nothing";
+        return fail_output(o);
+    }
+    if (exists && S_ISDIR(st.st_mode)) {
+        o.error = EISDIR;
+        return fail_output(o);
+    }
+    if (exists && !S_ISREG(st.st_mode)) {
+        o.fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (o.fd < 0) o.error = errno;
+        return o.fd >= 0 || fail_output(o);
+    }
+    if (exists && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char* real = realpath(path.c_str(), nullptr);
+        if (!real) {
+            o.error = errno;
+            return fail_output(o);
+        }
+        o.target = real;
+        std::free(real);
+    }
+    // A short name: the destination's own may already be as long as a name
+    // can be.
+    o.part = folder_of(o.target) + "/." + tool() + "-XXXXXX";
     if (o.part.size() >= sizeof open_part) {
         o.error = ENAMETOOLONG;
         return fail_output(o);
     }
-    std::strcpy(open_part, o.part.c_str());
-    struct sigaction action {};
-    action.sa_handler = remove_part_and_die;
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &action, nullptr);
-    o.fd = open(o.part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    o.fd = mkostemp(o.part.data(), O_CLOEXEC);
     if (o.fd < 0) {
         o.error = errno;
-        open_part[0] = 0;
+        o.part.clear();
         return fail_output(o);
     }
-    return true;
+    std::strcpy(open_part, o.part.c_str());
+    if (exists) {
+        // Root replacing someone's file gives it back to them; others cannot.
+        if ((st.st_uid != geteuid() || st.st_gid != getegid()) && fchown(o.fd, st.st_uid, st.st_gid)) {}
+        if (fchmod(o.fd, st.st_mode & 07777) != 0) o.error = errno;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        if (fchmod(o.fd, mode & ~mask & 07777) != 0) o.error = errno;
+    }
+    if (!o.error) return true;
+    output_discard(o);
+    return fail_output(o);
 }
 
 bool output_write(Output& o, const void* data, size_t n) {
@@ -167,34 +325,57 @@ bool output_write(Output& o, const void* data, size_t n) {
 bool output_close(Output& o) {
     if (close(o.fd) != 0 && !o.error) o.error = errno;
     o.fd = -1;
-    if (!o.error && rename(o.part.c_str(), o.path.c_str()) != 0) o.error = errno;
-    if (!o.error) {
-        open_part[0] = 0;
-        return true;
-    }
-    unlink(o.part.c_str());
+    if (o.part.empty()) return !o.error || fail_output(o);
+    // A signal now removes a name no longer there once renamed.
+    if (!o.error && rename(o.part.c_str(), o.target.c_str()) != 0) o.error = errno;
+    if (o.error) unlink(o.part.c_str());
     open_part[0] = 0;
-    return fail_output(o);
+    o.part.clear();
+    return !o.error || fail_output(o);
 }
 
 void output_discard(Output& o) {
     if (o.fd >= 0) close(o.fd);
     o.fd = -1;
-    unlink(o.part.c_str());
+    if (!o.part.empty()) unlink(o.part.c_str());
     open_part[0] = 0;
+    o.part.clear();
 }
 
-bool read_file(const char* path, std::vector<unsigned char>& bytes) {
+void output_remove_temporary() {
+    if (open_part[0]) unlink(open_part);
+}
+
+bool read_file(const char* path, std::vector<unsigned char>& bytes, size_t most) {
     bytes.clear();
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
-    unsigned char buffer[65536];
-    ssize_t n = fd < 0 ? -1 : 0;
-    while (fd >= 0 && ((n = read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)))
-        if (n > 0) bytes.insert(bytes.end(), buffer, buffer + n);
-    const int error = errno;
+    // Not blocked opening a FIFO that has no writer: it is refused anyway.
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st {};
+    int error = fd < 0 || fstat(fd, &st) != 0 ? errno : 0;
+    std::string why;
+    if (!error && !S_ISREG(st.st_mode)) why = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file";
+    else if (!error && static_cast<unsigned long long>(st.st_size) > most)
+        why = "larger than " + std::to_string(most) + " bytes";
+    if (!error && why.empty()) {
+        const size_t size = static_cast<size_t>(st.st_size);
+        bytes.resize(size + 1);   // one more: a file that grows is told
+        size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+            if (n > 0) got += static_cast<size_t>(n);
+            else if (n == 0) break;
+            else if (errno != EINTR) {
+                error = errno;
+                break;
+            }
+        }
+        bytes.resize(got);
+        if (!error && got != size) why = "it changed while it was read";
+    }
     if (fd >= 0) close(fd);
-    if (n == 0) return true;
-    std::fprintf(stderr, "%s: cannot read %s: %s\n", tool(), path, std::strerror(error));
+    if (!error && why.empty()) return true;
+    bytes.clear();
+    std::fprintf(stderr, "%s: cannot read %s: %s\n", tool(), path, error ? std::strerror(error) : why.c_str());
     return false;
 }
 
