@@ -25,6 +25,13 @@ skipped() {
   return 1
 }
 
+# only_standard_files: closes every descriptor above 2 (those the test's
+# runner left open), so that a descriptor limit means the same anywhere.
+only_standard_files() {
+  local fd
+  for fd in $(ls /proc/$BASHPID/fd); do [ "$fd" -gt 2 ] && eval "exec $fd>&-"; done 2>/dev/null
+}
+
 # ---- Each row: what, the commands that start the show ($build), its one line ----
 while IFS='|' read -r what start expected; do
   skipped "$what" && continue
@@ -42,7 +49,7 @@ GL 2.1 only|MESA_GL_VERSION_OVERRIDE=2.1 exec "$build"|64k: cannot create an Ope
 GLSL 1.20 only|MESA_GLSL_VERSION_OVERRIDE=120 exec "$build"|64k: cannot create an OpenGL 3.3 core context
 indirect GLX|LIBGL_ALWAYS_INDIRECT=1 exec "$build"|64k: cannot create an OpenGL 3.3 core context
 a 16-bit screen|DISPLAY=$SCREEN16 exec "$build"|64k: cannot create an OpenGL 3.3 core context: the screen refuses its window
-4 file descriptors|ulimit -n 4; exec "$build"|64k: out of file descriptors (ulimit -n)
+4 file descriptors|only_standard_files; ulimit -n 4; exec "$build"|64k: out of file descriptors (ulimit -n)
 1 GB of address space|ulimit -v 1000000; exec "$build"|64k: needs 2048 MB of address space, has 976 (ulimit -v)
 one process (ulimit -u 1)|exec $AS_USER bash -c 'ulimit -u 1; exec "$0"' "$build"|64k: cannot create the audio thread (ulimit -u)
 ROWS
@@ -64,7 +71,7 @@ while IFS='|' read -r what start; do
     sleep 2   # the sound under way
     hold_key q 0.5
     wait_exit 20
-    [ "$SHOW_RC" = 0 ] && pass "$name: q quits with status 0" || fail "$name: status $SHOW_RC"
+    [ "$SHOW_RC" = 0 ] && pass "$name: q quits with status 0" || fail "$name: status $SHOW_RC, standard error: '$(cat "$WORK/show.err")'"
   done
 done <<'ROWS'
 standard descriptors closed, a library's warnings on|LIBGL_DEBUG=verbose exec "$build" <&- >&- 2>&-
