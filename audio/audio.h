@@ -21,7 +21,7 @@ inline constexpr int frame_loop_nice_step = 5;
 // Creates the detached audio thread ("audio"), which raises itself where
 // allowed and waits for start_audio_thread(). Called before the calling
 // thread lowers its weight, which the threads it creates later inherit.
-// False when no thread can be created: the show then runs silent.
+// False when the thread cannot be created.
 bool create_audio_thread();
 // Lets the audio thread open the device and play. Without a usable device
 // at the start it ends quietly and the show runs silent on the wall clock.

@@ -367,7 +367,9 @@ int main(int argc, char** argv) {
     // The audio thread first, at the default weight; then this thread
     // lowers its own, and the GL driver's threads and the relay that it
     // creates inherit that: the audio thread comes first without privileges.
-    if (!create_audio_thread()) fail("cannot create the audio thread: no sound");
+    // Where no thread can be created, the GL driver's own (llvmpipe's) are
+    // not either, and it would wait for them for ever.
+    if (!create_audio_thread()) return !fail("cannot create the audio thread (ulimit -u)");
     nice(frame_loop_nice_step);
     Host h;
     if (!open_display(h) || !choose_config(h)) return 1;

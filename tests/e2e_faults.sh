@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Faults from outside the show: the sound server killed mid-show (the show
-# runs on silently at the wall clock's pace, without a jump, its controls
+# Faults from outside the show: the wall clock stepped while silent (the
+# picture keeps the steady clock), the sound server killed mid-show (the
+# show runs on silently at the clock's pace, without a jump, its controls
 # working and its audio thread idle), the server started again (the sound
 # comes back), and the X server killed (the show ends at once with one line
 # on standard error and status 1). A small fullscreen window keeps llvmpipe
@@ -12,6 +13,20 @@ export ZD64K_FULL_RES=1   # the HUD timer and frames are read off exact window p
 start_xvfb 320x180
 XVFB_PID=${PIDS[0]}
 private_sound
+
+# ---- The wall clock stepped back a minute or ahead 400 s, 2 s after a
+# silent start (no sound server yet): the picture keeps its steady pace,
+# the timer runs on and q quits with status 0 ----
+for step in -60 400; do
+  CLOCK_STEP="2 $step" LD_PRELOAD="$BUILD/tests/libclock_step.so" start_show
+  sleep 3
+  t=$(wait_time 4 20 30) && pass "the wall clock stepped by $step s: the timer runs on ($t s)" \
+    || fail "the wall clock stepped by $step s: the timer reads $t"
+  hold_key q 0.5
+  wait_exit 10
+  [ "$SHOW_RC" = 0 ] && pass "and q quits with status 0" || fail "after a step of $step s: status $SHOW_RC"
+done
+
 start_pulse
 start_show
 t=$(wait_time 4 40 60) && pass "the show plays with sound ($t s)" || fail "the timer reads $t"

@@ -57,4 +57,41 @@ rc=$?
 [ "$rc" = 1 ] && [ "$(cat "$WORK/unpack.err")" = "64k: cannot start" ] \
   && pass "under a file-size limit: \"64k: cannot start\", status 1" || fail "file-size limit: status $rc, '$(cat "$WORK/unpack.err")'"
 
+# Damaged copies: cut short or one byte of the packed show changed (past
+# the launcher's own first 2.5 KB, its code). None may run what it
+# unpacked: the launcher's one line, status 1. Without a display a sound
+# copy would say so instead.
+
+# flip OFFSET: a copy with the byte at OFFSET inverted.
+flip() {
+  cp "$RELEASE" "$WORK/damaged"
+  local b=$(od -An -tu1 -j"$1" -N1 "$RELEASE")
+  printf "$(printf '\\%03o' $(( b ^ 255 )))" | dd of="$WORK/damaged" bs=1 seek="$1" conv=notrunc 2>/dev/null
+}
+while read -r how at; do
+  case $how in
+    cut) head -c "$at" "$RELEASE" >"$WORK/damaged"; chmod +x "$WORK/damaged" ;;
+    flip) flip "$at" ;;
+  esac
+  DISPLAY=:999 "$WORK/damaged" w 2>"$WORK/damaged.err"
+  rc=$?
+  [ "$rc" = 1 ] && [ "$(cat "$WORK/damaged.err")" = "64k: cannot start" ] && pass "$how at byte $at: \"64k: cannot start\", status 1" \
+    || fail "$how at byte $at: status $rc, '$(cat "$WORK/damaged.err")'"
+done <<ROWS
+cut 2560
+cut $(( size / 2 ))
+cut $(( size - 100 ))
+flip 2560
+flip $(( size / 2 ))
+flip $(( size * 9 / 10 ))
+flip $(( size - 100 ))
+ROWS
+
+# Too little address space for the unpacking's model (about 160 MB): the
+# launcher's line, not a crash in the loader.
+( ulimit -v 100000; DISPLAY=:999 exec "$RELEASE" w ) 2>"$WORK/as.err"
+rc=$?
+[ "$rc" = 1 ] && [ "$(cat "$WORK/as.err")" = "64k: cannot start" ] \
+  && pass "100 MB of address space: \"64k: cannot start\", status 1" || fail "100 MB of address space: status $rc, '$(cat "$WORK/as.err")'"
+
 finish

@@ -3,20 +3,23 @@
 #include "frames.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 namespace {
 
 // Opens a context with the given shader texts (null: the show's own) and
-// returns what was printed on standard error.
+// returns what was printed on standard error; why, the reason it failed.
 std::string reports_for(const char* scene_fs, const char* torus_vs, const char* torus_fs,
-                        const char* vs, bool* compiled = nullptr, Frame* frame = nullptr) {
+                        const char* vs, bool* compiled = nullptr, Frame* frame = nullptr,
+                        std::string* why = nullptr) {
     Offscreen o;
     std::string error;
     testing::internal::CaptureStderr();
     bool ok = offscreen_open(o, 64, 36, &error, {scene_fs, torus_vs, torus_fs, vs});
     std::string err = testing::internal::GetCapturedStderr();
     if (compiled) *compiled = ok;
+    if (why) *why = ok ? "" : error;
     if (frame) *frame = offscreen_render(o, 0.0f, 0.0f);   // the first card, still bare paper
     offscreen_close(o);
     return err;
@@ -57,6 +60,37 @@ TEST(Startup, BothBrokenTorusShadersAreReportedVertexFirst) {
 
 TEST(Startup, BrokenFullscreenVertexShaderIsNotReported) {
     EXPECT_EQ(reports_for(nullptr, nullptr, nullptr, broken), "");
+}
+
+// A text that does not compile is reported and the rest goes on, but with
+// nothing that can be drawn (no fullscreen triangle, or neither the scene
+// nor the torus) the start fails, saying so, and builds nothing more.
+TEST(Startup, NothingToDrawFailsTheStart) {
+    const char* refused = "#version 990 core\nvoid main() {}\n";   // as a driver refusing the version
+    const std::string compile = "a shader failed to compile", nothing = "the GL driver cannot build the show's programs";
+    struct Case {
+        const char* what;
+        const char *scene_fs, *torus_vs, *torus_fs, *vs;
+        std::string error;
+        const char* reported;   // the start of standard error
+    };
+    const Case cases[] = {
+        {"the show's own", nullptr, nullptr, nullptr, nullptr, "", ""},
+        {"the scene broken", broken, nullptr, nullptr, nullptr, compile, "SHADER COMPILE ERROR:\n"},
+        {"the torus broken", nullptr, broken, nullptr, nullptr, compile, "TORUS VS ERROR:\n"},
+        {"the fullscreen vertex shader broken", nullptr, nullptr, nullptr, broken, nothing, ""},
+        {"the scene and the torus broken", broken, nullptr, broken, nullptr, nothing, "SHADER COMPILE ERROR:\n"},
+        {"every version refused", refused, refused, refused, refused, nothing, ""},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        std::string err = reports_for(c.scene_fs, c.torus_vs, c.torus_fs, c.vs, nullptr, nullptr, &why);
+        EXPECT_EQ(why, c.error) << c.what;
+        EXPECT_EQ(err.substr(0, std::strlen(c.reported)), c.reported) << c.what << ": " << err;
+        if (!*c.reported) {
+            EXPECT_EQ(err, "") << c.what;
+        }
+    }
 }
 
 TEST(Startup, SceneShaderPassesTheReferenceCompiler) {
