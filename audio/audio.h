@@ -9,6 +9,9 @@ extern std::atomic<float> audio_clock;
 // Song time = rendered time - audio_time_offset; written by the frame loop on
 // restart and jump, read by the audio thread at every sample.
 extern std::atomic<float> audio_time_offset;
+// Blocks are played silent while set (a tool's pause; the show never sets
+// it); the clock runs on.
+extern std::atomic<bool> audio_muted;
 
 // Thread weights as nice values. The audio thread asks for the weight sound
 // servers use, which only a privileged user gets; every other thread of the

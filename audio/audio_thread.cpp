@@ -9,6 +9,7 @@
 
 std::atomic<float> audio_clock{0.0f};
 std::atomic<float> audio_time_offset{0.0f};
+std::atomic<bool> audio_muted{false};
 
 namespace {
 
@@ -63,7 +64,7 @@ void* audio_thread(void*) {
     pthread_mutex_lock(&start_gate);
     // Without a device at the start the show runs silent on the wall clock.
     AlsaDevice device;
-    if (device.open()) play_song(device, pcm_block, audio_clock, audio_time_offset);
+    if (device.open()) play_song(device, pcm_block, audio_clock, audio_time_offset, &audio_muted);
     return nullptr;
 }
 

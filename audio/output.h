@@ -40,7 +40,8 @@ inline int64_t frames_between(int64_t from_ns, int64_t to_ns) {
 //   void sleep(int64_t ns)
 //   bool running()                     the loop's condition (always true in the show)
 template <class Device>
-void play_song(Device& device, PcmBlock& block, std::atomic<float>& clock, const std::atomic<float>& offset) {
+void play_song(Device& device, PcmBlock& block, std::atomic<float>& clock, const std::atomic<float>& offset,
+               const std::atomic<bool>* muted = nullptr) {
     int64_t frames = 0;   // never reset, also not by a restart: song time is this count minus the offset
     bool playing = true;
     int failures = 0;   // failed writes since the last success
@@ -49,6 +50,7 @@ void play_song(Device& device, PcmBlock& block, std::atomic<float>& clock, const
     while (device.running()) {
         if (playing) {
             render_block(block, frames, offset);
+            if (muted && muted->load(std::memory_order_relaxed)) block.fill(0);
             frames += block_frames;
             // Published before the write: the clock counts the block about to be queued.
             clock.store(clock_after(frames), std::memory_order_relaxed);

@@ -23,11 +23,12 @@
 // the text's first line (its #version line) when one is given. A checked
 // shader that fails prints its log with the given format, unless quiet (an
 // earlier build of the same text failed already); start-up goes on either
-// way. The scene text's log names each place by its file and line (but in
-// the release, whose text is minified).
+// way. The scene text's log (scene set) names each place by its file and
+// line (but in the release, whose text is minified).
 static GLuint build_shader(const GlApi& gl, GLenum stage, const char* source,
                            int log_size, const char* report, bool* ok,
-                           const char* prelude = nullptr, bool quiet = false, [[maybe_unused]] bool scene = false) {
+                           const char* prelude = nullptr, bool quiet = false,
+                           [[maybe_unused]] const ShowGl* scene = nullptr) {
     GLuint sh = gl.glCreateShader(stage);
     if (prelude) {
         const char* version_end = std::strchr(source, '\n');
@@ -49,9 +50,12 @@ static GLuint build_shader(const GlApi& gl, GLenum stage, const char* source,
                 gl.glGetShaderInfoLog(sh, log_size, nullptr, log);
 #ifndef SHOW_RELEASE
                 if (scene) {
-                    std::string placed = scene_log(scene_lines, static_cast<int>(std::size(scene_lines)), log,
-                                                   prelude ? stretch_prelude_lines : 0);
-                    std::fprintf(stderr, report, placed.c_str());
+                    std::string placed =
+                        scene->lines ? scene_log(scene->lines, scene->line_count, log, prelude ? stretch_prelude_lines : 0)
+                                     : scene_log(scene_lines, static_cast<int>(std::size(scene_lines)), log,
+                                                 prelude ? stretch_prelude_lines : 0);
+                    if (scene->report) scene->report(scene->report_user, placed.c_str());
+                    else std::fprintf(stderr, report, placed.c_str());
                 } else
 #endif
                     std::fprintf(stderr, report, log);
@@ -87,7 +91,7 @@ bool build_scene_program(ShowGl& s, int i) {
     stretch_prelude(prelude, i);
     bool ok = true;
     GLuint fs = build_shader(gl, GL_FRAGMENT_SHADER, s.scene_text, 4096, "SHADER COMPILE ERROR:\n%s\n", &ok,
-                             s.build == SceneBuild::whole ? nullptr : prelude, !s.scene_ok, true);
+                             s.build == SceneBuild::whole ? nullptr : prelude, !s.scene_ok, &s);
     s.scene_ok = s.scene_ok && ok;
     p.program = link_program(gl, s.fullscreen_shader, fs);
     // The linked program is all that is drawn with; the shader object would

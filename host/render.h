@@ -3,6 +3,7 @@
 #pragma once
 #include "gl_api.h"
 #include "resolution.h"
+#include "scene_lines.h"
 #include "show.h"
 
 // A scene program and its uniforms.
@@ -40,6 +41,13 @@ struct ShowGl {
     SceneBuild build = SceneBuild::stretches;
     GLuint fullscreen_shader = 0;
     bool scene_ok = true;   // false once the scene text failed (and was reported)
+    // Where the scene text's lines come from, for its compile reports: the
+    // build's table, unless a tool assembled the text itself; and, when
+    // set, where a report goes instead of standard error.
+    const SceneLines* lines = nullptr;
+    int line_count = 0;
+    void (*report)(void* user, const char* text) = nullptr;
+    void* report_user = nullptr;
     Target warm_target;     // a small one, see warm_frame
 };
 

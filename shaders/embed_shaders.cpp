@@ -134,6 +134,8 @@ int main(int argc, char** argv) {
     for (const AssembledPart& p : scene.parts) parts.push_back(p.text);
     write_literal(out, "scene_fragment_source", parts);
     out << font_constants(read_file(dir + "kit/text.glsl")) << "\n";
+    out << "// The font's piece alone, for the tools that draw text of their own.\n"
+           "inline constexpr char text_piece_source[] = R\"GLSL(" << read_file(dir + "kit/text.glsl") << ")GLSL\";\n\n";
     out << "// Where the scene text's lines come from, for its compile reports.\n"
            "inline constexpr SceneLines scene_lines[] = {\n";
     for (const SceneLines& l : lines)

@@ -1,6 +1,7 @@
 // The audio thread's loop against a scripted device on a simulated steady
 // clock: a device that is lost, comes back, blocks or underruns, and what
 // the published clock (the picture's show time) does meanwhile.
+#include <algorithm>
 #include "output.h"
 
 #include <gtest/gtest.h>
@@ -48,9 +49,11 @@ struct ScriptedDevice {
         if (first_failure_at < 0) first_failure_at = t;
         return code;
     }
-    long write(const int16_t*) {
+    int silent_writes = 0;
+    long write(const int16_t* b) {
         note();
         ++writes;
+        silent_writes += std::all_of(b, b + 2 * block_frames, [](int16_t v) { return v == 0; });
         if (rejoined_at >= 0 && clock_at_rejoin == 0.0f) clock_at_rejoin = clock->load();
         if (!server_up()) handle_alive = false;
         if (!handle_alive) return fail(-EIO);
@@ -102,7 +105,8 @@ struct Show {
         device.end = end;
         device.clock = &clock;
     }
-    void play() { play_song(device, block, clock, offset); }
+    std::atomic<bool> muted{false};
+    void play() { play_song(device, block, clock, offset, &muted); }
 };
 
 constexpr double block_seconds = static_cast<double>(block_frames) / sample_rate;
@@ -116,6 +120,18 @@ TEST(AudioOutput, PlayingDeviceKeepsClockAndSteadyTimeTogether) {
     EXPECT_EQ(r.device.sleeps, 0);
     EXPECT_NEAR(r.device.max_lead - r.device.min_lead, 0.0, 1e-3);
     EXPECT_NEAR(r.clock.load(), 3.0, 2 * block_seconds);
+}
+
+// Muted (a tool's pause), every block is silence and the clock runs on.
+TEST(AudioOutput, MutedBlocksAreSilentAndTheClockRunsOn) {
+    for (bool muted : {false, true}) {
+        Show r(2 * s);
+        r.offset = -30.0f;   // the song's groove, never silent by itself
+        r.muted = muted;
+        r.play();
+        EXPECT_EQ(r.device.silent_writes, muted ? r.device.writes : 0) << muted;
+        EXPECT_NEAR(r.clock.load(), 2.0, 2 * block_seconds) << muted;
+    }
 }
 
 TEST(AudioOutput, LostDeviceRunsOnSilentlyAtSteadyPaceWithoutSpinning) {
