@@ -64,7 +64,11 @@ void* audio_thread(void*) {
     pthread_mutex_lock(&start_gate);
     // Without a device at the start the show runs silent on the wall clock.
     AlsaDevice device;
+#ifdef SHOW_RELEASE
+    if (device.open()) play_song(device, pcm_block, audio_clock, audio_time_offset);   // nothing mutes it
+#else
     if (device.open()) play_song(device, pcm_block, audio_clock, audio_time_offset, &audio_muted);
+#endif
     return nullptr;
 }
 

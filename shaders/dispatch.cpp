@@ -155,7 +155,12 @@ std::string timeline_dispatch() {
         std::string f = "scene_" + stem(w.piece), call;
         switch (w.draw) {
         case Draw::local: call = f + "(fc, x)"; break;
-        case Draw::local_faded: call = f + "(fc, x) * vigFade(x)"; break;
+        case Draw::local_faded:   // the usual fade, at the end of the row's window however long it is
+            call = f + "(fc, x) * " +
+                   (p.speed * w.seconds == 12 ? "vigFade(x)"
+                                              : "vigEnvelope(x, " + num(p.speed * w.seconds - 1.5) + ", " +
+                                                    num(p.speed * w.seconds) + ")");
+            break;
         case Draw::script_time: call = f + "(fc, ft_out)"; break;
         case Draw::still: call = f + "(fc)"; break;
         case Draw::black: break;

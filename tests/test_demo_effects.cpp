@@ -52,14 +52,14 @@ struct Title {
 
 TEST(DemoEffects, TitlesInTheirRowsAndColours) {
     const Title titles[] = {
-        {239.5f, "WARP", 60, 0.85f, {0.30f, 0.85f, 1.0f}},
-        {242.5f, "METABALLS", 40, 0.10f, white},
-        {245.5f, "FIRE", 100, 0.55f, {0.05f, 0.05f, 0.05f}},
-        {251.5f, "CENTIPEDE", 38, 0.87f, {1.0f, 0.15f, 0.55f}},
-        {254.5f, "TUNNEL", 50, 0.85f, white},
-        {263.5f, "ANOTHER WORLD  ", 32, 0.90f, {1.0f, 0.85f, 0.30f}},   // 15 slots, two blank
-        {326.5f, "BATMAN", 45, 0.10f, {1.0f, 0.85f, 0.10f}},
-        {332.5f, "HALO", 55, 0.87f, {0.30f, 0.90f, 0.30f}},
+        {piece_time("vignettes/starfield", 6.0f), "WARP", 60, 0.85f, {0.30f, 0.85f, 1.0f}},
+        {piece_time("vignettes/metaballs", 6.0f), "METABALLS", 40, 0.10f, white},
+        {piece_time("vignettes/fire", 6.0f), "FIRE", 100, 0.55f, {0.05f, 0.05f, 0.05f}},
+        {piece_time("vignettes/centipede", 6.0f), "CENTIPEDE", 38, 0.87f, {1.0f, 0.15f, 0.55f}},
+        {piece_time("vignettes/xortunnel", 6.0f), "TUNNEL", 50, 0.85f, white},
+        {piece_time("vignettes/anotherworld", 6.0f), "ANOTHER WORLD  ", 32, 0.90f, {1.0f, 0.85f, 0.30f}},   // 15 slots, two blank
+        {piece_time("vignettes/batman", 6.0f), "BATMAN", 45, 0.10f, {1.0f, 0.85f, 0.10f}},
+        {piece_time("vignettes/masterchief", 6.0f), "HALO", 55, 0.87f, {0.30f, 0.90f, 0.30f}},
     };
     for (const Title& t : titles) {
         Frame f = render_at(t.T);

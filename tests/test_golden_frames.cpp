@@ -1,4 +1,4 @@
-// Small frames in the middle of every stretch's first row against the hashes recorded in
+// Small frames of every stretch (two fifths into its first row) against the hashes recorded in
 // golden_frames.txt: a cheap guard that a change meant to move no pixel moved
 // none. A frame is known by the stretch's piece and its time into the
 // stretch, so that moving a piece keeps its hash; a frame not recorded yet (a
@@ -28,13 +28,16 @@ uint64_t fnv1a(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-TEST(GoldenFrames, StretchMiddlesAsRecorded) {
+TEST(GoldenFrames, EveryStretchAsRecorded) {
     std::map<std::string, uint64_t> now;
     for (int i = 0; i < stretch_count; ++i) {
-        // The middle of the stretch's first row (the closing screen's, not
-        // the black after it).
+        // Two fifths into the stretch's first row (the closing screen's, not
+        // the black after it): a local time that is not a round number, on
+        // which a piece's formulas rarely turn, so that a moved piece, whose
+        // local times round a little differently, keeps its picture.
         int r = timeline::row_of(timeline::stretch_pieces[i]);
-        float t = r < 0 ? stretch_middle(i) : 0.5f * (timeline::placed[r].from + timeline::placed[r].to);
+        float t = r < 0 ? stretch_middle(i)
+                        : timeline::placed[r].from + 0.4f * static_cast<float>(timeline::script[r].seconds);
         char key[96];
         std::snprintf(key, sizeof key, "%s+%.2f", timeline::stretch_pieces[i], t - stretch_starts[i]);
         now[key] = fnv1a(render_at(t, W, H).rgba);

@@ -104,8 +104,10 @@ TEST(SceneAssembly, FilesThatDisagreeWithTheTimelineAreNamed) {
         {"a piece's file is missing", [](const SceneCopy& c) { fs::remove(c.dir / "vignettes/pong.glsl"); },
          "shaders/scene/vignettes/pong.glsl: missing: the timeline's piece vignettes/pong has no file"},
         {"a file no row plays",
-         [](const SceneCopy& c) { c.write("vignettes/hello.glsl", "vec3 scene_hello(vec2 fc, float x) { return vec3(x); }\n"); },
-         "shaders/scene/vignettes/hello.glsl: no row of the timeline (host/timeline.h) plays it"},
+         [](const SceneCopy& c) {
+             c.write("vignettes/no_row_plays_this.glsl", "vec3 scene_no_row_plays_this(vec2 fc, float x) { return vec3(x); }\n");
+         },
+         "shaders/scene/vignettes/no_row_plays_this.glsl: no row of the timeline (host/timeline.h) plays it"},
         {"a file that defines another function",
          [](const SceneCopy& c) {
              std::string t = c.read("vignettes/pong.glsl");

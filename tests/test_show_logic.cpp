@@ -74,11 +74,12 @@ TEST(Controls, QuitsInOrderBeforeAnythingElse) {
     EXPECT_FALSE(apply_controls({}, clock, 0.0f).quit);
 }
 
-TEST(Controls, QuitsOnlyAfter338) {
-    EXPECT_FALSE(apply_controls({}, {0.0f, 338.0f}, 0.0f).quit);
-    EXPECT_FALSE(apply_controls({}, {0.0f, 300.0f}, 38.0f).quit);
-    EXPECT_TRUE(apply_controls({}, {0.0f, 338.01f}, 0.0f).quit);
-    EXPECT_TRUE(apply_controls({}, {330.0f, 1.0f}, 8.5f).quit);   // audio clock drives
+// The show ends after its last row (338 s as the timeline stands).
+TEST(Controls, QuitsOnlyAfterTheEnd) {
+    EXPECT_FALSE(apply_controls({}, {0.0f, quit_time}, 0.0f).quit);
+    EXPECT_FALSE(apply_controls({}, {0.0f, quit_time - 38.0f}, 38.0f).quit);
+    EXPECT_TRUE(apply_controls({}, {0.0f, quit_time + 0.01f}, 0.0f).quit);
+    EXPECT_TRUE(apply_controls({}, {quit_time - 8.0f, 1.0f}, 8.5f).quit);   // audio clock drives
 }
 
 TEST(Controls, RestartMovesPictureAndMusicToZero) {
