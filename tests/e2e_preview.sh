@@ -139,6 +139,7 @@ wrapped=0 outside=0 last=0
 for _ in $(seq 12); do
   t=$(show_time)
   readings="$readings $t"
+  [ "$t" = none ] && { sleep 0.25; continue; }   # a screenshot between two frames' lettering
   in_range "$t" 19.95 21.1 || outside=1
   awk -v a="$last" -v b="$t" 'BEGIN { exit !(b < a) }' && wrapped=1
   last=$t

@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <unistd.h>
 
 inline Offscreen& shared_offscreen() {
     static Offscreen o;
@@ -151,13 +152,15 @@ inline RowPixels row_pixels(const Frame& f, const std::string& text, float xs, f
 // Runs the reference GLSL compiler on a fragment shader text; its output, and
 // its exit status in *status.
 inline std::string reference_compiler(const std::string& text, const std::string& name, int* status) {
-    std::string path = testing::TempDir() + name + ".frag";
+    // Unique to the process: two test runs at once must not share the file.
+    std::string path = testing::TempDir() + name + "." + std::to_string(getpid()) + ".frag";
     { std::FILE* f = std::fopen(path.c_str(), "w"); std::fputs(text.c_str(), f); std::fclose(f); }
     std::FILE* p = popen(("glslangValidator " + path + " 2>&1").c_str(), "r");
     std::string out;
     char buf[512];
     while (p && std::fgets(buf, sizeof buf, p)) out += buf;
     *status = p ? pclose(p) : -1;
+    std::remove(path.c_str());
     return out;
 }
 

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -30,7 +31,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 // A fresh copy of the show's scene folder to break.
 struct SceneCopy {
-    fs::path dir = fs::path(testing::TempDir()) / "scene_copy";
+    fs::path dir = fs::path(testing::TempDir()) / ("scene_copy." + std::to_string(getpid()));
     SceneCopy() {
         fs::remove_all(dir);
         fs::copy(SCENE_DIR, dir, fs::copy_options::recursive);
@@ -151,7 +152,7 @@ TEST(SceneAssembly, BuildFailsOnABrokenPieceWithItsFileAndLine) {
         std::string t = copy.read("vignettes/pong.glsl");
         ASSERT_NE(t.find(c.from), std::string::npos) << c.what;
         copy.write("vignettes/pong.glsl", t.replace(t.find(c.from), c.from.size(), c.to));
-        std::string out = (copy.dir.parent_path() / "out.h").string();
+        std::string out = copy.dir.string() + ".out.h";
         std::string cmd = std::string(EMBED_SHADERS) + " " + out + " " SHADERS_DIR "/fullscreen.vert " SHADERS_DIR
                           "/torus.vert " SHADERS_DIR "/torus.frag -- " + copy.dir.string();
         for (const std::string& f : copy.files()) cmd.append(" ").append((copy.dir / f).string());
