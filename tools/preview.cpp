@@ -210,7 +210,7 @@ struct TextPass {
     PFNGLUNIFORM4FPROC glUniform4f = nullptr;
     PFNGLUNIFORM1IVPROC glUniform1iv = nullptr;
     GLuint program = 0;
-    GLint loc_box = -1, loc_cell = -1, loc_ink = -1, loc_paper = -1, loc_G = -1, loc_R = -1;
+    GLint loc_box = -1, loc_cell = -1, loc_ink = -1, loc_paper = -1, loc_G = -1;
 };
 static constexpr int text_glyphs = 480;
 
@@ -238,7 +238,6 @@ static bool make_text_pass(const ShowGl& s, TextPass& p) {
     p.loc_ink = gl.glGetUniformLocation(p.program, "ink");
     p.loc_paper = gl.glGetUniformLocation(p.program, "paper");
     p.loc_G = gl.glGetUniformLocation(p.program, "G");
-    p.loc_R = gl.glGetUniformLocation(p.program, "R");
     return true;
 }
 
