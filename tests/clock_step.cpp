@@ -26,8 +26,8 @@ long step_now() {
     static long step = 0;
     static timespec start;
     if (after < 0.0) {
-        const char* spec = std::getenv("CLOCK_STEP");
-        if (!spec || std::sscanf(spec, "%lf %ld", &after, &step) != 2) after = 0.0, step = 0;
+        const char* setting = std::getenv("CLOCK_STEP");
+        if (!setting || std::sscanf(setting, "%lf %ld", &after, &step) != 2) after = 0.0, step = 0;
         real_clock_gettime()(CLOCK_MONOTONIC, &start);
     }
     timespec now;
