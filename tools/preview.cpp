@@ -89,38 +89,55 @@ static std::shared_ptr<SceneSource> assemble(const std::string& scene_dir) {
 
 // ---- Programs built on the second context, off the frame loop.
 
+// The thread that builds programs holds one of the two contexts, the frame
+// loop the other. llvmpipe generates a program's code at its first draw in
+// each context, which takes a frame or more: so the thread also draws the
+// new program once (warm_frame) and the two trade contexts, the frame loop
+// drawing on with the one whose code is ready. A program is deleted in the
+// context that drew it last, by the thread once it holds it.
 struct Builder {
     pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
     pthread_cond_t wake = PTHREAD_COND_INITIALIZER;
     const Host* host = nullptr;
-    ShowGl base;   // the GL table and the shared vertex shader
-    // The request: stretch `stretch` of `source`, for generation `generation`.
+    ShowGl* views = nullptr;   // each context's: its vertex arrays and targets, the shared programs
+    int context = 1;           // the one the thread holds; -1 while they trade
+    int handed = -1;           // the one the frame loop hands back
+    std::vector<GLuint> doomed;   // programs to delete in the context handed back
+    // The request: stretch `stretch` of `source` at show time `time`, for
+    // generation `generation`.
     std::shared_ptr<SceneSource> source;
     int stretch = -1, generation = -1;
+    float time = 0.0f;
+    bool scaled = false;   // the frame loop draws smaller and scales up, or straight into the window
     bool requested = false, stop = false;
-    // The answer.
+    // The answer; when it linked, drawn in context done_context, which the
+    // thread has let go.
     bool done = false, ok = false;
-    int done_stretch = -1, done_generation = -1;
+    int done_stretch = -1, done_generation = -1, done_context = -1;
     SceneProgram program;
     std::string report;
-    double seconds = 0.0;   // compile and link
+    double seconds = 0.0;   // compile, link and the first draw
 };
 
 static void keep_report(void* user, const char* text) { static_cast<Builder*>(user)->report = text; }
 
 static void* build_programs(void* p) {
     auto* b = static_cast<Builder*>(p);
-    bind_on_pbuffer(const_cast<GlxPlatform*>(&b->host->glx), 1);
+    GlxPlatform* glx = const_cast<GlxPlatform*>(&b->host->glx);
+    bind_on_pbuffer(glx, b->context);
+    setup_context(b->views[b->context]);   // the second context's vertex arrays
     pthread_mutex_lock(&b->lock);
     for (;;) {
         while (!b->requested && !b->stop) pthread_cond_wait(&b->wake, &b->lock);
         if (b->stop) break;
         b->requested = false;
         std::shared_ptr<SceneSource> source = b->source;
-        int stretch = b->stretch, generation = b->generation;
+        int stretch = b->stretch, generation = b->generation, c = b->context;
+        float time = b->time;
+        bool scaled = b->scaled;
         pthread_mutex_unlock(&b->lock);
 
-        ShowGl v = b->base;
+        ShowGl v = b->views[c];   // its context's objects; the programs are the frame loop's to set
         v.scene_text = source->text.c_str();
         v.lines = source->lines.data();
         v.line_count = static_cast<int>(source->lines.size());
@@ -130,10 +147,24 @@ static void* build_programs(void* p) {
         double start = now_seconds();
         b->report.clear();
         bool ok = build_scene_program(v, stretch);
-        glFinish();
-        if (!ok) {
-            v.gl.glDeleteProgram(v.scenes[stretch].program);
-            v.scenes[stretch] = {};
+        SceneProgram program = v.scenes[stretch];
+        if (ok) {
+            // The code for the way the frame loop draws now: the other way,
+            // should it change, pays at its first frame.
+            if (scaled) {
+                GLint pbuffer = 0;
+                glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &pbuffer);
+                draw_scaled(v, v.warm_target, time, beat_pulse(time),
+                            {16, 16, static_cast<GLuint>(pbuffer), 16, 16, {0, 0, 16, 16}});
+            } else {
+                draw_frame(v, time, beat_pulse(time));
+            }
+            glFinish();
+            b->views[c].warm_target = v.warm_target;   // made in this context, kept for the next
+            glXMakeCurrent(glx->dpy, None, nullptr);    // for the frame loop to draw with
+        } else {
+            v.gl.glDeleteProgram(program.program);
+            program = {};
         }
 
         pthread_mutex_lock(&b->lock);
@@ -141,19 +172,37 @@ static void* build_programs(void* p) {
         b->ok = ok;
         b->done_stretch = stretch;
         b->done_generation = generation;
-        b->program = v.scenes[stretch];
+        b->done_context = ok ? c : -1;
+        b->program = program;
         b->seconds = now_seconds() - start;
+        if (ok) {
+            // Until the frame loop hands its own context back.
+            b->context = -1;
+            while (b->handed < 0 && !b->stop) pthread_cond_wait(&b->wake, &b->lock);
+            if (b->stop) break;
+            b->context = b->handed;
+            b->handed = -1;
+            std::vector<GLuint> doomed;
+            doomed.swap(b->doomed);
+            pthread_mutex_unlock(&b->lock);
+            bind_on_pbuffer(glx, b->context);
+            for (GLuint d : doomed) b->views[b->context].gl.glDeleteProgram(d);
+            pthread_mutex_lock(&b->lock);
+        }
     }
     pthread_mutex_unlock(&b->lock);
-    bind_on_pbuffer(const_cast<GlxPlatform*>(&b->host->glx), -1);
+    bind_on_pbuffer(glx, -1);
     return nullptr;
 }
 
-static void request_build(Builder& b, std::shared_ptr<SceneSource> source, int stretch, int generation) {
+static void request_build(Builder& b, std::shared_ptr<SceneSource> source, int stretch, int generation, float t,
+                          bool scaled) {
     pthread_mutex_lock(&b.lock);
+    b.scaled = scaled;
     b.source = std::move(source);
     b.stretch = stretch;
     b.generation = generation;
+    b.time = t;
     b.requested = true;
     pthread_cond_signal(&b.wake);
     pthread_mutex_unlock(&b.lock);
@@ -379,7 +428,8 @@ static Settings parse_arguments(int argc, char** argv) {
 
 struct Workbench {
     Host host;
-    ShowGl view;   // the programs drawn: each stretch's last good one
+    ShowGl views[2];   // each context's; the programs are both's: each stretch's last good one
+    int drawing = 0;   // the frame loop's context
     int generation_of[stretch_count];   // the text each was built from, -1 for none
     Builder builder;
     pthread_t builder_thread{};
@@ -412,36 +462,45 @@ static void show_error(Workbench& w, const std::string& text) {
 
 // The program of stretch i: requested when it is missing or older than the
 // text; false while there is none to draw.
-static bool ensure_program(Workbench& w, int i) {
+static bool ensure_program(Workbench& w, int i, float t, bool scaled) {
     if (w.generation_of[i] != w.generation && !w.waiting) {
         // A text that does not compile is not used for stretches reached
         // later: they are built from the last good one.
         bool stale = w.failing && w.generation_of[i] >= 0;
         if (!stale) {
-            request_build(w.builder, w.failing && w.good ? w.good : w.source, i, w.generation);
+            request_build(w.builder, w.failing && w.good ? w.good : w.source, i, w.generation, t, scaled);
             w.waiting = true;
         }
     }
-    return w.view.scenes[i].program != 0;
+    return w.views[0].scenes[i].program != 0;
 }
 
-// A finished build: swapped in when it linked, its report shown when not.
+// A finished build: swapped in when it linked, the frame loop going on in
+// the context it was drawn in; its report shown when not.
 static bool take_build(Workbench& w, double* compile_seconds) {
     Builder& b = w.builder;
     pthread_mutex_lock(&b.lock);
     bool done = b.done;
     b.done = false;
-    int i = b.done_stretch, generation = b.done_generation;
+    int i = b.done_stretch, generation = b.done_generation, c = b.done_context;
     bool ok = b.ok;
     SceneProgram program = b.program;
     std::string report = b.report;
     *compile_seconds = b.seconds;
+    if (done && ok) {
+        // The context the new program was drawn in, for the one this loop
+        // drew in so far, where the program it replaces was drawn last.
+        glXMakeCurrent(w.host.glx.dpy, w.host.glx.win, w.host.glx.contexts[c]);
+        if (w.views[0].scenes[i].program) b.doomed.push_back(w.views[0].scenes[i].program);
+        b.handed = w.drawing;
+        w.drawing = c;
+        pthread_cond_signal(&b.wake);
+    }
     pthread_mutex_unlock(&b.lock);
     if (!done) return false;
     w.waiting = false;
     if (ok) {
-        if (w.view.scenes[i].program) w.view.gl.glDeleteProgram(w.view.scenes[i].program);
-        w.view.scenes[i] = program;
+        w.views[0].scenes[i] = w.views[1].scenes[i] = program;
         w.generation_of[i] = generation;
         if (generation == w.generation && !w.failing) {
             w.good = w.source;
@@ -474,7 +533,8 @@ static bool start(Workbench& w, const Settings& s) {
         !create_contexts(h))
         return false;
     if (!h.relayed) return fail("the GLX configuration makes no pbuffer for building programs aside");
-    if (const char* missing = load_gl_api(w.view.gl, reinterpret_cast<GlProcLoader>(&glXGetProcAddressARB))) {
+    ShowGl& view = w.views[0];
+    if (const char* missing = load_gl_api(view.gl, reinterpret_cast<GlProcLoader>(&glXGetProcAddressARB))) {
         std::fprintf(stderr, "preview: the GL driver lacks %s\n", missing);
         return false;
     }
@@ -484,13 +544,15 @@ static bool start(Workbench& w, const Settings& s) {
         return false;
     }
     w.good = w.source;
-    if (init_show_gl(w.view, h.width, h.height, {.scene_fragment = w.source->text.c_str(), .stretches = 0}) ==
+    if (init_show_gl(view, h.width, h.height, {.scene_fragment = w.source->text.c_str(), .stretches = 0}) ==
         Built::nothing)
         return fail("the GL driver cannot build the show's programs");
     for (int& g : w.generation_of) g = -1;
-    if (!make_text_pass(w.view, w.text)) return fail("cannot build the text program");
+    if (!make_text_pass(view, w.text)) return fail("cannot build the text program");
+    w.views[1] = view;   // its own vertex arrays come when the builder first holds it
+    w.views[1].warm_target = {};
     w.builder.host = &h;
-    w.builder.base = w.view;
+    w.builder.views = w.views;
     if (pthread_create(&w.builder_thread, nullptr, build_programs, &w.builder) != 0)
         return fail("cannot create the thread that builds programs");
     return true;
@@ -538,11 +600,12 @@ int main(int argc, char** argv) {
     jump();
 
     ResolutionControl resolution;
-    Target target;
+    Target targets[2];   // each context its own
     Debounce debounce;
     CostBins cost;
     FrameRate rate;
     int window_width = w.host.width, window_height = w.host.height, level = 0;
+    bool scaled = false;   // how the last frame was drawn
     double frame_start = now_seconds();
     bool dirty = true, quit = false;
     const float white[4] = {0.95f, 0.95f, 0.9f, 1.0f}, red[4] = {1.0f, 0.35f, 0.3f, 1.0f},
@@ -596,7 +659,7 @@ int main(int argc, char** argv) {
             dirty = true;
         }
         int i = stretch_at(p.time);
-        bool drawable = ensure_program(w, i);
+        bool drawable = ensure_program(w, i, p.time, scaled);
         if (!dirty || (!drawable && w.waiting)) {
             struct timespec nap = {0, 5000000};
             nanosleep(&nap, nullptr);
@@ -612,13 +675,14 @@ int main(int argc, char** argv) {
         if (!p.paused && !s.full_res) level = next_level(resolution, frame_seconds, i);
         int width = w.host.width, height = w.host.height;
         int pw = scaled_size(width, level), ph = scaled_size(height, level);
+        scaled = pw != width || ph != height || window_width != width || window_height != height;
         if (!drawable) {
             glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT);
-        } else if (pw == width && ph == height && window_width == width && window_height == height) {
-            draw_frame(w.view, p.time, beat_pulse(p.time));
+        } else if (!scaled) {
+            draw_frame(w.views[w.drawing], p.time, beat_pulse(p.time));
         } else {
-            draw_scaled(w.view, target, p.time, beat_pulse(p.time),
+            draw_scaled(w.views[w.drawing], targets[w.drawing], p.time, beat_pulse(p.time),
                         {pw, ph, 0, window_width, window_height, fit_picture(window_width, window_height, width, height)});
         }
         glViewport(0, 0, window_width, window_height);
@@ -626,9 +690,9 @@ int main(int argc, char** argv) {
         // What went wrong, over the picture; the strip along the bottom.
         std::vector<std::string> top = w.error;
         if (!w.notice.empty()) top.insert(top.begin(), w.notice);
-        draw_text(w.view, w.text, top, 8, window_height - 8, 12.0f, 16.0f, w.error.empty() ? gold : red, window_width);
+        draw_text(w.views[w.drawing], w.text, top, 8, window_height - 8, 12.0f, 16.0f, w.error.empty() ? gold : red, window_width);
         if (p.strip) {
-            draw_text(w.view, w.text, strip_lines(p, rate, static_cast<float>(pw) / static_cast<float>(width)), 6,
+            draw_text(w.views[w.drawing], w.text, strip_lines(p, rate, static_cast<float>(pw) / static_cast<float>(width)), 6,
                       bar_height + strip_text + 6, 9.0f, 12.0f, white, window_width);
             draw_bar(p, cost, window_width);
         }
