@@ -50,10 +50,9 @@ static GLuint build_shader(const GlApi& gl, GLenum stage, const char* source,
                 gl.glGetShaderInfoLog(sh, log_size, nullptr, log);
 #ifndef SHOW_RELEASE
                 if (scene) {
-                    std::string placed =
-                        scene->lines ? scene_log(scene->lines, scene->line_count, log, prelude ? stretch_prelude_lines : 0)
-                                     : scene_log(scene_lines, static_cast<int>(std::size(scene_lines)), log,
-                                                 prelude ? stretch_prelude_lines : 0);
+                    const SceneLines* table = scene->lines ? scene->lines : scene_lines;
+                    int n = scene->lines ? scene->line_count : static_cast<int>(std::size(scene_lines));
+                    std::string placed = scene_log(table, n, log, prelude ? stretch_prelude_lines : 0);
                     if (scene->report) scene->report(scene->report_user, placed.c_str());
                     else std::fprintf(stderr, report, placed.c_str());
                 } else
@@ -105,6 +104,14 @@ bool build_scene_program(ShowGl& s, int i) {
     p.loc_H = gl.glGetUniformLocation(p.program, "H");
     p.loc_B = gl.glGetUniformLocation(p.program, "B");
     return ok;
+}
+
+GLuint build_fullscreen_program(const ShowGl& s, const char* fragment, const char* report) {
+    bool ok = true;
+    GLuint fs = build_shader(s.gl, GL_FRAGMENT_SHADER, fragment, 4096, report, &ok);
+    GLuint p = ok ? link_program(s.gl, s.fullscreen_shader, fs) : 0;
+    s.gl.glDeleteShader(fs);
+    return p;
 }
 
 // Whether a shader of ours compiled (the unchecked vertex shader's status).

@@ -81,6 +81,11 @@ Built init_show_gl(ShowGl& s, int width, int height, const ShowSources& sources 
 // failure.
 bool build_scene_program(ShowGl& s, int i);
 
+// A program of the fullscreen triangle and the fragment shader text, for a
+// tool's own drawing over the picture; 0 when it does not compile (its log
+// printed with the format report).
+GLuint build_fullscreen_program(const ShowGl& s, const char* fragment, const char* report);
+
 // Gives the current context its vertex arrays and the fixed state; for a
 // second context that shares the programs of s.
 void setup_context(ShowGl& s);

@@ -4,6 +4,7 @@
 #include "assembly.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -71,13 +72,6 @@ std::string expand_strings(const std::string& src, std::string* fault) {
     return out;
 }
 
-static std::string stem(const std::string& piece) { return piece.substr(piece.find_last_of('/') + 1); }
-
-static std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-    return s;
-}
-
 static int count_lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
 
 // A part generated from the timeline, named as such; its lines are counted
@@ -85,6 +79,17 @@ static int count_lines(const std::string& s) { return static_cast<int>(std::coun
 static AssembledPart generated(const std::string& what, const std::string& text) {
     std::string name = "(generated) " + what;
     return {name, "// ---- " + name + "\n" + text, 1};
+}
+
+std::vector<std::string> scene_files(const std::string& scene_dir, std::string* error) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(scene_dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->path().extension() == ".glsl" && it->path().filename().string()[0] != '.')
+            files.push_back(std::filesystem::relative(it->path(), scene_dir).string());
+    if (ec) *error = scene_dir + ": " + ec.message();
+    return files;
 }
 
 Assembly assemble_scene(const std::string& scene_dir, const std::vector<std::string>& files) {

@@ -25,6 +25,10 @@ struct Assembly {
     std::vector<std::string> faults;   // one line each; the text is not usable when there are any
 };
 
+// Every .glsl file under scene_dir, relative to it (hidden files, an
+// editor's, left out); a folder that cannot be read is named in *error.
+std::vector<std::string> scene_files(const std::string& scene_dir, std::string* error);
+
 // Reads the pieces from scene_dir (the folder that holds kit/, act1/, ...).
 // `files` is every .glsl file found there (relative to scene_dir); each must
 // be a piece of the timeline, and each of the timeline's pieces must be
@@ -49,6 +53,17 @@ std::string plays(double a, double b);   // "#if PLAYS_FOR(a, n)\n"
 // A string literal "TEXT" in a piece written as the glyph codes of the 3x5
 // font: int[4](G_T,G_E,G_X,G_T). Empty with *fault set when it cannot be.
 std::string expand_strings(const std::string& src, std::string* fault);
+
+// Small helpers of the generators: a character of a GLSL name or number,
+// a piece's stem ("vignettes/pong" -> "pong"), capitals.
+inline bool ident_char(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+inline std::string stem(const std::string& piece) { return piece.substr(piece.find_last_of('/') + 1); }
+inline std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return s;
+}
 
 // The minified text (minify.cpp, minify_names.cpp): no comments, no needless
 // white space, shorter numerals and names.

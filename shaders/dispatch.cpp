@@ -24,20 +24,6 @@ std::string plays(double a, double b) {
     return "#if PLAYS_FOR(" + std::to_string(from) + ", " + std::to_string(to - from) + ")\n";
 }
 
-static std::string stem(const char* piece) {   // "vignettes/pong" -> "pong"
-    std::string p = piece;
-    return p.substr(p.find_last_of('/') + 1);
-}
-
-static std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-    return s;
-}
-
-static bool ident_char(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 // s with every whole word w replaced by r.
 static std::string replace_word(std::string s, const std::string& w, const std::string& r) {
     for (size_t i = s.find(w); i != std::string::npos; i = s.find(w, i)) {

@@ -4,10 +4,6 @@
 #include <cstdlib>
 #include <map>
 
-static bool ident_char(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 // The 3x5 font's glyph codes as the kit's text piece defines them (G_A = ...,
 // D_0 = ..., G_QM, G_SL, G_DOT), for the tools and tests that draw or read
 // the show's text: a header of constants, so the table exists once.

@@ -5,10 +5,6 @@
 
 #include <sstream>
 
-static bool ident_char(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 // Whether two operator characters side by side would read as one token
 // (a+ +b, a< =b) or open a comment (a/ *p): then a space stays between them.
 static bool joins(char a, char b) {

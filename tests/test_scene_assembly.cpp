@@ -38,9 +38,9 @@ struct SceneCopy {
     }
     ~SceneCopy() { fs::remove_all(dir); }
     std::vector<std::string> files() const {
-        std::vector<std::string> f;
-        for (const auto& e : fs::recursive_directory_iterator(dir))
-            if (e.path().extension() == ".glsl") f.push_back(fs::relative(e.path(), dir).string());
+        std::string error;
+        std::vector<std::string> f = scene_files(dir.string(), &error);
+        EXPECT_EQ(error, "");
         return f;
     }
     void write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }

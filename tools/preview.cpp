@@ -57,33 +57,24 @@ static double now_seconds() {
 // ---- The scene text, assembled from the files.
 
 struct SceneSource {
+    Assembly assembly;   // its parts hold the names the line table points into
     std::string text;
-    std::vector<AssembledPart> parts;   // the names the line table points into
     std::vector<SceneLines> lines;
     std::string fault;   // the first of the assembly's faults, or ""
 };
 
 static std::shared_ptr<SceneSource> assemble(const std::string& scene_dir) {
     auto s = std::make_shared<SceneSource>();
-    std::vector<std::string> files;
-    std::error_code ec;
-    for (auto it = std::filesystem::recursive_directory_iterator(scene_dir, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->path().extension() == ".glsl" && it->path().filename().string()[0] != '.')
-            files.push_back(std::filesystem::relative(it->path(), scene_dir).string());
-    Assembly a = assemble_scene(scene_dir, files);
-    if (ec) a.faults.insert(a.faults.begin(), scene_dir + ": " + ec.message());
-    if (!a.faults.empty()) {
-        s->fault = a.faults[0];
+    std::string error;
+    std::vector<std::string> files = scene_files(scene_dir, &error);
+    s->assembly = assemble_scene(scene_dir, files);
+    if (!error.empty()) s->assembly.faults.insert(s->assembly.faults.begin(), error);
+    if (!s->assembly.faults.empty()) {
+        s->fault = s->assembly.faults[0];
         return s;
     }
-    s->text = joined_text(a);
-    s->parts = std::move(a.parts);
-    int line = 1;
-    for (const AssembledPart& p : s->parts) {
-        s->lines.push_back({p.name.c_str(), line, p.first_line});
-        line += static_cast<int>(std::count(p.text.begin(), p.text.end(), '\n'));
-    }
+    s->text = joined_text(s->assembly);
+    s->lines = line_table(s->assembly);
     return s;
 }
 
@@ -119,7 +110,7 @@ struct Builder {
     double seconds = 0.0;   // compile, link and the first draw
 };
 
-static void keep_report(void* user, const char* text) { static_cast<Builder*>(user)->report = text; }
+static void keep_report(void* user, const char* text) { *static_cast<std::string*>(user) = text; }
 
 static void* build_programs(void* p) {
     auto* b = static_cast<Builder*>(p);
@@ -141,11 +132,11 @@ static void* build_programs(void* p) {
         v.scene_text = source->text.c_str();
         v.lines = source->lines.data();
         v.line_count = static_cast<int>(source->lines.size());
+        std::string report;   // the frame loop reads b->report, under the lock
         v.report = keep_report;
-        v.report_user = b;
+        v.report_user = &report;
         v.scene_ok = true;
         double start = now_seconds();
-        b->report.clear();
         bool ok = build_scene_program(v, stretch);
         SceneProgram program = v.scenes[stretch];
         if (ok) {
@@ -174,6 +165,7 @@ static void* build_programs(void* p) {
         b->done_generation = generation;
         b->done_context = ok ? c : -1;
         b->program = program;
+        b->report = report;
         b->seconds = now_seconds() - start;
         if (ok) {
             // Until the frame loop hands its own context back.
@@ -270,18 +262,8 @@ static bool make_text_pass(const ShowGl& s, TextPass& p) {
         reinterpret_cast<PFNGLUNIFORM1IVPROC>(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glUniform1iv")));
     if (!p.glUniform4f || !p.glUniform1iv) return false;
     std::string src = std::string("#version 330 core\nuniform vec2 R;\nout vec4 fragColor;\n") + text_piece_source + text_main;
-    const char* text = src.c_str();
-    GLuint fs = gl.glCreateShader(GL_FRAGMENT_SHADER);
-    gl.glShaderSource(fs, 1, &text, nullptr);
-    gl.glCompileShader(fs);
-    GLint ok = 0;
-    gl.glGetShaderiv(fs, GL_COMPILE_STATUS, &ok);
-    if (!ok) return false;
-    p.program = gl.glCreateProgram();
-    gl.glAttachShader(p.program, s.fullscreen_shader);
-    gl.glAttachShader(p.program, fs);
-    gl.glLinkProgram(p.program);
-    gl.glDeleteShader(fs);
+    p.program = build_fullscreen_program(s, src.c_str(), "preview: the text program does not compile:\n%s\n");
+    if (!p.program) return false;
     p.loc_box = gl.glGetUniformLocation(p.program, "box");
     p.loc_cell = gl.glGetUniformLocation(p.program, "cell");
     p.loc_ink = gl.glGetUniformLocation(p.program, "ink");
