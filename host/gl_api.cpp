@@ -38,7 +38,10 @@ const char* load_gl_api(GlApi& gl, GlProcLoader load) {
     LOAD(glBindRenderbuffer)
     LOAD(glRenderbufferStorage)
     LOAD(glFramebufferRenderbuffer)
+#ifndef SHOW_RELEASE
     LOAD(glBlitFramebuffer)
+#endif
+    LOAD(glBlendFuncSeparate)
 #undef LOAD
     return nullptr;
 }

@@ -36,7 +36,10 @@ struct GlApi {
     PFNGLBINDRENDERBUFFERPROC glBindRenderbuffer;
     PFNGLRENDERBUFFERSTORAGEPROC glRenderbufferStorage;
     PFNGLFRAMEBUFFERRENDERBUFFERPROC glFramebufferRenderbuffer;
+#ifndef SHOW_RELEASE   // the tools' upscale (draw_scaled); the show's is the X server's
     PFNGLBLITFRAMEBUFFERPROC glBlitFramebuffer;
+#endif
+    PFNGLBLENDFUNCSEPARATEPROC glBlendFuncSeparate;
 };
 
 using GlProcLoader = void (*(*)(const char*))();

@@ -17,3 +17,14 @@ inline constexpr HudRow hud_rows[] = {
     {1.0f, -14.0f, 1.0f, 14.0f, 15},   // the title (HUD_TITLE)
     {1.0f, -14.0f, 1.0f, 30.0f, 10},   // the scene name (HUD_NAME)
 };
+// The band of rows the HUD lies in, pixels from the bottom edge.
+inline constexpr float hud_band_low = [] {
+    float y = hud_rows[0].y;
+    for (const HudRow& r : hud_rows) y = r.y < y ? r.y : y;
+    return y;
+}();
+inline constexpr float hud_band_high = [] {
+    float y = 0.0f;
+    for (const HudRow& r : hud_rows) y = r.y + hud_cell_height > y ? r.y + hud_cell_height : y;
+    return y;
+}();

@@ -6,6 +6,7 @@
 #include "resolution.h"
 #include "show.h"
 #include "window.h"
+#include "x_upscale.h"
 
 #include <atomic>
 #include <cerrno>
@@ -125,10 +126,14 @@ static void play(Host& h, Relay& relay) {
     start_audio_thread();
     const timeval start_time = steady_now();
     float visual_time_offset = 0.0f;
+    // Drawn smaller, the picture is scaled up by the X server; without its
+    // RENDER extension (no server lacks it these days) always at full size.
+    XUpscale server;
+    const bool server_scales = open_x_upscale(server, dpy, h.glx.win, h.visual->visual);
     const char* pin = std::getenv("ZD64K_FULL_RES");
-    bool full_res = pin && *pin && *pin != '0';
+    bool full_res = (pin && *pin && *pin != '0') || !server_scales;
     ResolutionControl resolution;
-    Target targets[2];   // one for each context
+    XUpscaleTargets targets[2];   // one for each context
     int window_width = width, window_height = height;
     float frame_start = seconds_since(start_time);
 
@@ -147,13 +152,16 @@ static void play(Host& h, Relay& relay) {
         frame_start = now.wall;
         const ShowGl& view = h.relayed ? relay_frame(relay, t, bind_on_window) : relay.views[0];
         int w = scaled_size(width, level), ht = scaled_size(height, level);
-        bool direct = w == width && ht == height && window_width == width && window_height == height;
-        Target& target = targets[h.relayed ? &view - relay.views : 0];   // each context its own
-        if (direct) draw_frame(view, t, beat_pulse(t));
-        else draw_scaled(view, target, t, beat_pulse(t),
-                         {w, ht, 0, window_width, window_height,
-                          fit_picture(window_width, window_height, width, height)});
-        glXSwapBuffers(dpy, h.glx.win);
+        bool direct = !server_scales || (w == width && ht == height && window_width == width && window_height == height);
+        const int c = h.relayed ? &view - relay.views : 0;   // each context its own targets
+        if (direct) {
+            draw_frame(view, t, beat_pulse(t));
+            glXSwapBuffers(dpy, h.glx.win);
+        } else {
+            draw_x_upscaled(server, view, targets[c], t,
+                            {w, ht, 0, window_width, window_height,
+                             fit_picture(window_width, window_height, width, height)});
+        }
     }
 }
 

@@ -226,23 +226,48 @@ static void draw_hud(const ShowGl& s, float t, float b, const Placement& p) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+XUpscaleDraw x_upscale_parts(const ShowGl& s, float t, int w, int h, const Placement& p) {
+    XUpscaleDraw d;
+    d.w = w;
+    d.h = h;
+    d.at = p;
+    d.parts[part_picture] = {0, 0, p.w, p.h};
+    if (torus_frame(t).visible) {
+        TorusBounds box = torus_bounds(p.w, p.h);
+        d.parts[part_torus] = {box.x, box.y, box.w, box.h};
+    }
+    if (t <= static_cast<float>(epilogue_start)) {
+        float ky = static_cast<float>(p.h) / static_cast<float>(s.height);
+        int bottom = static_cast<int>(std::floor(hud_band_low * ky));
+        d.parts[part_hud] = {0, bottom, p.w, static_cast<int>(std::ceil(hud_band_high * ky)) - bottom};
+    }
+    return d;
+}
+
 // Makes t w x h, creating it the first time, and binds it for drawing. The
-// picture alone is drawn into it: no depth is needed.
-static void draw_into(const GlApi& gl, Target& t, int w, int h) {
+// picture alone is drawn into it: no depth is needed, but for the torus.
+static void draw_into(const GlApi& gl, Target& t, int w, int h, bool depth = false) {
     if (!t.framebuffer) {
         gl.glGenFramebuffers(1, &t.framebuffer);
         gl.glGenRenderbuffers(1, &t.colour);
+        if (depth) gl.glGenRenderbuffers(1, &t.depth);
     }
     gl.glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     if (w != t.width || h != t.height) {
         gl.glBindRenderbuffer(GL_RENDERBUFFER, t.colour);
         gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
         gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.colour);
+        if (depth) {
+            gl.glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+            gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+            gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+        }
         t.width = w;
         t.height = h;
     }
 }
 
+#ifndef SHOW_RELEASE
 void draw_scaled(const ShowGl& s, Target& target, float t, float b, const ScaledDraw& d) {
     const GlApi& gl = s.gl;
     const int w = d.w, h = d.h;
@@ -261,10 +286,48 @@ void draw_scaled(const ShowGl& s, Target& target, float t, float b, const Scaled
     draw_torus(s, t, b);
     draw_hud(s, t, b, p);
 }
+#endif
+
+void draw_for_x_upscale(const ShowGl& s, XUpscaleTargets& targets, float t, float b, const XUpscaleDraw& d) {
+    const GlApi& gl = s.gl;
+    const Placement& p = d.at;
+    for (int i = 0; i < part_count; ++i) {
+        const PartRect& r = d.parts[i];
+        if (!r.w) continue;
+        int w = i ? r.w : d.w, h = i ? r.h : d.h;
+        draw_into(gl, targets.parts[i], w, h, i == part_torus);
+        if (i == part_picture) {
+            draw_picture(s, t, b, w, h, 1.0f);
+        } else {
+            glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            // The picture's placement moved to the part's corner.
+            const Placement moved{-r.x, -r.y, p.w, p.h};
+            if (i == part_torus) {
+                glViewport(moved.x, moved.y, moved.w, moved.h);
+                // Its colour blended as over the picture, its opacity added
+                // up as the cover of what lies beneath.
+                gl.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                draw_torus(s, t, b);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            } else {
+                draw_hud(s, t, b, moved);
+            }
+        }
+        glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, d.pixels[i]);
+    }
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
 void warm_frame(ShowGl& s, float t) {
     GLint current = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &current);
-    draw_frame(s, t, beat_pulse(t));
-    draw_scaled(s, s.warm_target, t, beat_pulse(t), {16, 16, static_cast<GLuint>(current), 16, 16, {0, 0, 16, 16}});
+    float b = beat_pulse(t);
+    draw_frame(s, t, b);
+    XUpscaleDraw d = x_upscale_parts(s, t, 16, 16, {0, 0, 16, 16});
+    uint32_t pixels[part_count][16 * 16];
+    for (int i = 0; i < part_count; ++i) d.pixels[i] = pixels[i];
+    draw_for_x_upscale(s, s.warm_targets, t, b, d);
+    s.gl.glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(current));
 }

@@ -5,6 +5,9 @@
 #include "resolution.h"
 #include "scene_lines.h"
 #include "show.h"
+#include "torus.h"
+
+#include <cstdint>
 
 // A scene program and its uniforms.
 struct SceneProgram {
@@ -21,8 +24,12 @@ enum class SceneBuild { stretches, whole };
 // size the show started at. Framebuffers are not shared between contexts:
 // each has its own.
 struct Target {
-    GLuint framebuffer = 0, colour = 0;
+    GLuint framebuffer = 0, colour = 0, depth = 0;
     int width = 0, height = 0;
+};
+// Each context's targets for the X server's upscale (draw_for_x_upscale).
+struct XUpscaleTargets {
+    Target parts[3];   // the picture, the torus and the HUD (XPart)
 };
 
 // What one context draws with. Programs and buffers are shared between
@@ -48,7 +55,8 @@ struct ShowGl {
     int line_count = 0;
     void (*report)(void* user, const char* text) = nullptr;
     void* report_user = nullptr;
-    Target warm_target;     // a small one, see warm_frame
+    Target warm_target;     // a small one, for a tool's own warming
+    XUpscaleTargets warm_targets;   // small ones, see warm_frame
 };
 
 // The shader texts to build (null: the show's own) and how many of the
@@ -114,9 +122,37 @@ struct ScaledDraw {
 // show's size over the size drawn at. Leaves d.to bound.
 void draw_scaled(const ShowGl& s, Target& target, float t, float b, const ScaledDraw& d);
 
-// Draws show time t once into the current framebuffer, then once scaled
-// through a small offscreen target, so that a program's code is generated
-// for every place and state the window's frames draw it in: llvmpipe
-// generates it separately for each framebuffer format and blending, at the
-// first draw.
+// A frame drawn smaller is put together by the X server (x_upscale.h) from
+// three parts: the scene's picture, scaled up, and the torus and act one's
+// HUD laid over it at the window's resolution, each drawn where it can be
+// (the torus in its bounds, the HUD in the band of its rows).
+enum XPart { part_picture, part_torus, part_hud, part_count };
+
+// Where a part goes over the picture placed in the window: window pixels
+// from the placement's lower left corner; w 0 where the frame lacks it.
+struct PartRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+struct XUpscaleDraw {
+    int w = 0, h = 0;   // the picture's size drawn; the others are drawn at their rectangles' sizes
+    Placement at{};
+    PartRect parts[part_count];
+    uint32_t* pixels[part_count] = {};   // where each is read into
+};
+
+// The parts of show time t's frame, the picture drawn w x h and placed at p.
+XUpscaleDraw x_upscale_parts(const ShowGl& s, float t, int w, int h, const Placement& p);
+
+// Draws each part of d into its target in targets and reads it into its
+// pixels as 32-bit BGRA words, bottom row first: the scene's picture, then
+// over transparent black, premultiplied by their opacity (as draw_scaled
+// blends them over the picture), the torus and act one's HUD alone in its
+// rows' boxes. Leaves the default framebuffer bound.
+void draw_for_x_upscale(const ShowGl& s, XUpscaleTargets& targets, float t, float b, const XUpscaleDraw& d);
+
+// Draws show time t once into the current framebuffer, then once as for
+// the X server's upscale into small targets, so that a program's code is
+// generated for every place and state the window's frames draw it in:
+// llvmpipe generates it separately for each framebuffer format and
+// blending, at the first draw.
 void warm_frame(ShowGl& s, float t);

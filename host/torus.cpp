@@ -70,6 +70,24 @@ static float window_alpha(timeline::Window w, float t) {
     return smoothstep(w.from, w.from + 1.0f, t) * (1.0f - smoothstep(w.to - 1.0f, w.to, t));
 }
 
+TorusBounds torus_bounds(int w, int h) {
+    // As torus.vert: swell 0.18 and lift 0.10 at a full beat, 4.5 ahead,
+    // focal length 1.4 on the height. A plane x = k z or y = k z through the
+    // eye touches the sphere of radius r about (0, lift, d) where
+    // (k d - lift)^2 = r^2 (1 + k^2).
+    const float r = (torus_major_radius + torus_tube_radius) * 1.18f, lift = 0.10f, d = 4.5f;
+    const float a = d * d - r * r, side = r / std::sqrt(a), root = r * std::sqrt(a + lift * lift);
+    const float low = (lift * d - root) / a, high = (lift * d + root) / a;
+    auto edge = [](float k, int size, int spare) {
+        float e = (1.0f + 1.4f * k) * 0.5f * static_cast<float>(size) + static_cast<float>(spare);
+        return e < 0.0f ? 0.0f : e > static_cast<float>(size) ? static_cast<float>(size) : e;
+    };
+    const float aspect_side = side * static_cast<float>(h) / static_cast<float>(w);
+    int x0 = static_cast<int>(edge(-aspect_side, w, -2)), x1 = static_cast<int>(std::ceil(edge(aspect_side, w, 2)));
+    int y0 = static_cast<int>(edge(low, h, -2)), y1 = static_cast<int>(std::ceil(edge(high, h, 2)));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 TorusPass torus_frame(float t) {
     TorusPass p;
     constexpr timeline::Window first = timeline::torus_windows[0], second = timeline::torus_windows[1];

@@ -45,6 +45,16 @@ void mat3_multiply(Mat3& product, const Mat3& left, const Mat3& right);
 // Rz(0.35 lt) * Ry(0.7 lt) * Rx(0.5 lt + 0.6) acting on column vectors.
 Mat3 torus_rotation(float lt);
 
+// The rectangle of a w x h picture the torus can cover, whatever its turn
+// and the beat (pixels from the picture's lower left corner, clamped to it):
+// the projection of the sphere that holds it at its largest swell and lift
+// (torus.vert), with two pixels to spare for its lines. The picture drawn
+// smaller gets the torus laid over it from a target of this size.
+struct TorusBounds {
+    int x, y, w, h;
+};
+TorusBounds torus_bounds(int w, int h);
+
 // What the torus does at show time t.
 struct TorusPass {
     bool visible = false;

@@ -15,6 +15,7 @@
 // work (glFinish) whenever the frame moves from one of these to the next, so
 // that each is timed alone; that costs a little and is only for measuring.
 #include <GL/glx.h>
+#include <X11/extensions/Xrender.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -162,16 +163,15 @@ extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const vo
     real(mode, count, type, indices);
 }
 
-extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable) {
-    using Swap = void (*)(Display*, GLXDrawable);
-    static const Swap real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "glXSwapBuffers"));
+namespace {
+
+// The frame's end: its swap, or the picture scaled up by the X server.
+void frame_end() {
     static const int fd = [] {
         const char* path = std::getenv("SWAP_WATCH_LOG");
         return path ? open(path, O_WRONLY | O_CREAT | O_APPEND, 0644) : -1;
     }();
     static const Clock::time_point first = Clock::now();
-    enter(swap);
-    real(dpy, drawable);
     enter(loop);
     bool timed = swapper;   // the first frame began before the watcher knew its thread
     swapper = true;
@@ -186,4 +186,37 @@ extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable) {
     line[n++] = '\n';
     for (double& ms : spent) ms = 0.0;
     if (write(fd, line, n) != n) return;
+}
+
+}  // namespace
+
+extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable) {
+    using Swap = void (*)(Display*, GLXDrawable);
+    static const Swap real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "glXSwapBuffers"));
+    enter(swap);
+    real(dpy, drawable);
+    frame_end();
+}
+
+// Drawn smaller, the picture is read back for the X server to scale up:
+// from the first read to the frame's end is its upscale (the server's work
+// is waited for at the next frame's). Its HUD band is read back too.
+extern "C" void glReadPixels(GLint x, GLint y, GLsizei w, GLsizei h, GLenum format, GLenum type, void* data) {
+    using Read = void (*)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
+    static const Read real = reinterpret_cast<Read>(dlsym(RTLD_NEXT, "glReadPixels"));
+    enter(upscale);
+    real(x, y, w, h, format, type, data);
+    scaled = true;
+}
+
+// The picture's composite into the window ends a frame scaled up by the
+// server (act one's HUD band goes over it after, into the next frame's
+// loop).
+extern "C" void XRenderComposite(Display* dpy, int op, Picture src, Picture mask, Picture dst, int sx, int sy,
+                                 int mx, int my, int dx, int dy, unsigned w, unsigned h) {
+    using Composite = void (*)(Display*, int, Picture, Picture, Picture, int, int, int, int, int, int, unsigned,
+                               unsigned);
+    static const Composite real = reinterpret_cast<Composite>(dlsym(RTLD_NEXT, "XRenderComposite"));
+    real(dpy, op, src, mask, dst, sx, sy, mx, my, dx, dy, w, h);
+    if (op == PictOpSrc) frame_end();
 }

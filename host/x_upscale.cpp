@@ -1,0 +1,81 @@
+#include "x_upscale.h"
+
+#include <X11/Xutil.h>
+#include <cstdlib>
+
+bool open_x_upscale(XUpscale& x, Display* dpy, Window win, Visual* visual) {
+    // Without RENDER there is no format.
+    XRenderPictFormat* window_format = XRenderFindVisualFormat(dpy, visual);
+    x.formats[0] = XRenderFindStandardFormat(dpy, PictStandardRGB24);
+    x.formats[1] = XRenderFindStandardFormat(dpy, PictStandardARGB32);
+    if (!window_format || !x.formats[0] || !x.formats[1]) return false;
+    x.dpy = dpy;
+    x.win = win;
+    x.visual = visual;
+    x.window = XRenderCreatePicture(dpy, win, window_format, 0, nullptr);
+    return true;
+}
+
+// Part i's server picture at w x h, made anew when its size changes; its
+// pixels.
+static uint32_t* pixels(XUpscale& x, int i, int w, int h) {
+    ServerPicture& sp = x.parts[i];
+    if (sp.width != w || sp.height != h) {
+        if (sp.image) {
+            XDestroyImage(sp.image);   // and its pixels
+            XRenderFreePicture(x.dpy, sp.picture);
+            XFreePixmap(x.dpy, sp.pixmap);
+        }
+        const bool alpha = i != part_picture;
+        const int depth = alpha ? 32 : 24;
+        sp.pixmap = XCreatePixmap(x.dpy, x.win, w, h, depth);
+        if (!sp.gc) sp.gc = XCreateGC(x.dpy, sp.pixmap, 0, nullptr);
+        // Clamped at the edges, as the GL upscale samples them.
+        XRenderPictureAttributes pad;
+        pad.repeat = RepeatPad;
+        sp.picture = XRenderCreatePicture(x.dpy, sp.pixmap, x.formats[alpha], CPRepeat, &pad);
+        // The picture is scaled up bilinear; the others keep their pixels
+        // (the default, nearest).
+        if (!alpha) XRenderSetPictureFilter(x.dpy, sp.picture, FilterBilinear, nullptr, 0);
+        sp.image = XCreateImage(x.dpy, x.visual, depth, ZPixmap, 0,
+                                static_cast<char*>(std::malloc(4u * w * h)), w, h, 32, 0);
+        sp.image->byte_order = LSBFirst;   // BGRA bytes are the word 0xAARRGGBB read little-endian
+        sp.width = w;
+        sp.height = h;
+    }
+    return reinterpret_cast<uint32_t*>(sp.image->data);
+}
+
+void draw_x_upscaled(XUpscale& x, const ShowGl& s, XUpscaleTargets& targets, float t, const ScaledDraw& d) {
+    Display* dpy = x.dpy;
+    const Placement& p = d.at;
+    XUpscaleDraw draw = x_upscale_parts(s, t, d.w, d.h, p);
+    for (int i = 0; i < part_count; ++i) {
+        const PartRect& r = draw.parts[i];
+        if (r.w) draw.pixels[i] = pixels(x, i, i ? r.w : d.w, i ? r.h : d.h);
+    }
+    draw_for_x_upscale(s, targets, t, beat_pulse(t), draw);
+
+    // One frame on its way at most: the server has done with the last.
+    XSync(dpy, False);
+    const int ww = d.to_width, wh = d.to_height, top = wh - p.y - p.h;   // X counts rows from the top
+    if (p.w < ww || p.h < wh) {   // the picture is centred: black bars above and below, or at the sides
+        const int bars[4][4] = {{0, 0, ww, top}, {0, top + p.h, ww, p.y}, {0, 0, p.x, wh}, {p.x + p.w, 0, ww - p.x - p.w, wh}};
+        for (const auto& b : bars)
+            XRenderComposite(dpy, PictOpClear, x.window, None, x.window, 0, 0, 0, 0, b[0], b[1], b[2], b[3]);
+    }
+    for (int i = 0; i < part_count; ++i) {
+        const PartRect& r = draw.parts[i];
+        if (!r.w) continue;
+        ServerPicture& sp = x.parts[i];
+        XPutImage(dpy, sp.pixmap, sp.gc, sp.image, 0, 0, 0, 0, sp.width, sp.height);
+        // From a window pixel of its rectangle, top row first, to its own,
+        // bottom row first: turned over, and the picture scaled.
+        XTransform m = {{{XDoubleToFixed(static_cast<double>(sp.width) / r.w), 0, 0},
+                         {0, XDoubleToFixed(-static_cast<double>(sp.height) / r.h), XDoubleToFixed(sp.height)},
+                         {0, 0, XDoubleToFixed(1)}}};
+        XRenderSetPictureTransform(dpy, sp.picture, &m);
+        XRenderComposite(dpy, i ? PictOpOver : PictOpSrc, sp.picture, None, x.window, 0, 0, 0, 0, p.x + r.x,
+                         top + p.h - r.y - r.h, r.w, r.h);
+    }
+}
