@@ -1,19 +1,23 @@
 // Preloaded into the show by the real-time benchmark: watches its frames
 // without any help from the show. Appends to the file named by
-// SWAP_WATCH_LOG one line a buffer swap: the seconds since the first swap,
-// the show time T handed to the scene program just before it, and the width
-// and height of the viewport that thread had set when it first handed a T
-// after the last swap (the size the scene was drawn at, not that of the HUD
-// drawn over it). The scene programs' uniforms are found through the entry points
-// the show loads at run time; the warming thread's draws in its own context
-// are kept apart from the frame loop's, which swaps.
+// SWAP_WATCH_LOG one line a frame, at its buffer swap or, for a picture
+// drawn smaller, at its composite into the window by the X server: the
+// seconds since the first frame, the show time T handed to the scene
+// program just before it, and the width and height of the viewport that
+// thread had set when it first handed a T after the last frame (the size
+// the scene was drawn at, not that of the parts drawn over it). The scene
+// programs' uniforms are found through the entry points the show loads at
+// run time; the warming thread's draws in its own context are kept apart
+// from the frame loop's.
 //
 // With SWAP_WATCH_SPLIT=1 the line also says where the frame's time went,
-// in milliseconds: the loop's own work before its first clear (events, keys,
-// clock), the scene pass, the torus, the upscale, the passes drawn over the
-// scaled picture (the HUD) and the swap itself. The watcher finishes the GL
-// work (glFinish) whenever the frame moves from one of these to the next, so
-// that each is timed alone; that costs a little and is only for measuring.
+// in milliseconds: the loop's own work before its first draw (events, keys,
+// clock), the scene pass, the torus, the upscale (for the X server: the
+// reads of the parts, waiting for the server's last frame and sending this
+// one), the passes drawn over the scaled picture (the HUD) and the swap
+// itself. The watcher finishes the GL work (glFinish) whenever the frame
+// moves from one of these to the next, so that each is timed alone; that
+// costs a little and is only for measuring.
 #include <GL/glx.h>
 #include <X11/extensions/Xrender.h>
 #include <dlfcn.h>

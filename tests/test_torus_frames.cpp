@@ -131,6 +131,34 @@ TEST(TorusFrames, AtTheWindowsResolutionOverAPictureDrawnSmaller) {
         }
 }
 
+// Drawn smaller, the picture gets the torus laid over it from a target of
+// its bounds only: every vertex at every turn and beat, and every lit pixel
+// of its frames, lies inside them.
+TEST(TorusFrames, InsideItsBoundsAtEveryTurnAndBeat) {
+    struct Size {
+        int w, h;
+    };
+    for (Size s : {Size{1280, 720}, Size{720, 720}, Size{1920, 1080}, Size{300, 169}}) {
+        const TorusBounds b = torus_bounds(s.w, s.h);
+        SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
+        for (const timeline::Window& w : timeline::torus_windows)
+            for (float t = w.from; t <= w.to; t += 0.05f)
+                for (float beat : {0.0f, 0.5f, 1.0f}) {
+                    const Box v = predicted_box(t, beat, s.w, s.h);
+                    ASSERT_TRUE(v.x0 >= b.x + 1 && v.x1 <= b.x + b.w - 1 && v.y0 >= b.y + 1 && v.y1 <= b.y + b.h - 1)
+                        << "T " << t << " B " << beat << ": vertices " << v.x0 << ".." << v.x1 << " x " << v.y0
+                        << ".." << v.y1 << ", bounds " << b.x << "+" << b.w << " x " << b.y << "+" << b.h;
+                }
+    }
+    for (float t : {10.0f, 12.0f, 14.5f, 45.0f, 47.3f, 50.0f}) {
+        const Frame f = render_over_black(t, 640, 360, 1.0f);
+        const Box lit = lit_box(f);
+        const TorusBounds b = torus_bounds(640, 360);
+        ASSERT_FALSE(lit.empty());
+        EXPECT_TRUE(lit.x0 > b.x && lit.x1 < b.x + b.w && lit.y0 > b.y && lit.y1 < b.y + b.h) << "T " << t;
+    }
+}
+
 TEST(TorusFrames, AbsentOutsideItsWindows) {
     for (float t : {8.5f, 9.0f, 16.0f, 16.5f, 30.0f, 43.9f, 44.0f, 52.0f, 55.0f, 63.5f, 150.0f}) {
         const Frame f = render_over_black(t, 320, 180, beat_pulse(t));
