@@ -22,9 +22,16 @@ static uint32_t* pixels(XUpscale& x, int i, int w, int h) {
     ServerPicture& sp = x.parts[i];
     if (sp.width != w || sp.height != h) {
         if (sp.image) {
-            XDestroyImage(sp.image);   // and its pixels
+            sp.image->data = nullptr;   // the pixels stay
+            XDestroyImage(sp.image);
             XRenderFreePicture(x.dpy, sp.picture);
             XFreePixmap(x.dpy, sp.pixmap);
+        }
+        // Grown, never shrunk: the sizes come and go with the levels.
+        if (4u * w * h > sp.capacity) {
+            std::free(sp.pixels);
+            sp.capacity = 4u * w * h;
+            sp.pixels = static_cast<char*>(std::malloc(sp.capacity));
         }
         const bool alpha = i != part_picture;
         const int depth = alpha ? 32 : 24;
@@ -37,8 +44,7 @@ static uint32_t* pixels(XUpscale& x, int i, int w, int h) {
         // The picture is scaled up bilinear; the others keep their pixels
         // (the default, nearest).
         if (!alpha) XRenderSetPictureFilter(x.dpy, sp.picture, FilterBilinear, nullptr, 0);
-        sp.image = XCreateImage(x.dpy, x.visual, depth, ZPixmap, 0,
-                                static_cast<char*>(std::malloc(4u * w * h)), w, h, 32, 0);
+        sp.image = XCreateImage(x.dpy, x.visual, depth, ZPixmap, 0, sp.pixels, w, h, 32, 0);
         sp.image->byte_order = LSBFirst;   // BGRA bytes are the word 0xAARRGGBB read little-endian
         sp.width = w;
         sp.height = h;

@@ -20,6 +20,8 @@ struct ServerPicture {
     GC gc = nullptr;   // of the pixmap's depth
     Picture picture = 0;
     XImage* image = nullptr;
+    char* pixels = nullptr;   // the image's
+    unsigned capacity = 0;    // bytes
     int width = 0, height = 0;
 };
 
