@@ -82,6 +82,17 @@ took=$(( $(date +%s) - start ))
 [ "$SHOW_RC" = 0 ] && [ "$took" -ge 4 ] && pass "quits by itself after 338 s (${took} s at x60)" \
   || fail "self-quit: status $SHOW_RC after $took s"
 
+# A server without RENDER cannot scale a picture up: the show draws it at
+# full size, however slow.
+start_xvfb 1280x720 24 -extension RENDER
+start_show w
+t=$(wait_time 1 20 20) && [ "$(pixel "$WORK/t.png" 640 100)" != "0 0 0" ] \
+  && pass "without RENDER the picture is drawn at full size ($t)" || fail "without RENDER: '$t'"
+xdotool key --window "$WIN" q
+wait_exit 5
+[ "$SHOW_RC" = 0 ] && [ ! -s "$WORK/show.err" ] && pass "and q quits cleanly" \
+  || fail "without RENDER: status $SHOW_RC, '$(cat "$WORK/show.err")'"
+
 DISPLAY=:999 "$SHOW" w 2>"$WORK/nodisplay.err"
 rc=$?
 [ "$rc" -ne 0 ] && [ "$(wc -l <"$WORK/nodisplay.err")" = 1 ] && grep -q display "$WORK/nodisplay.err" \

@@ -18,13 +18,13 @@ fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
 pass() { echo "ok: $*"; }
 finish() { [ "$FAILS" -eq 0 ] && { echo "all passed"; exit 0; }; echo "$FAILS failed"; exit 1; }
 
-# start_xvfb WxH [DEPTH]: a fresh X server on a free display (24 bits deep
-# unless told); sets DISPLAY. The server picks the display itself and writes
+# start_xvfb WxH [DEPTH [ARGS...]]: a fresh X server on a free display (24
+# bits deep unless told, with Xvfb's further ARGS); sets DISPLAY. The server picks the display itself and writes
 # its number (-displayfd): tests that run at the same time cannot pick the
 # same one and share a server.
 start_xvfb() {
   local file="$WORK/display.${#PIDS[@]}"
-  Xvfb -displayfd 3 -screen 0 "${1}x${2:-24}" -nolisten tcp +extension GLX 3>"$file" >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1}x${2:-24}" -nolisten tcp +extension GLX "${@:3}" 3>"$file" >"$WORK/xvfb.log" 2>&1 &
   PIDS+=($!)
   for _ in $(seq 100); do
     [ -s "$file" ] && export DISPLAY=":$(head -n1 "$file")" && xdpyinfo >/dev/null 2>&1 && return 0
