@@ -315,9 +315,17 @@ void draw_for_x_upscale(const ShowGl& s, XUpscaleTargets& targets, float t, floa
                 draw_hud(s, t, b, moved);
             }
         }
-        glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, d.pixels[i]);
     }
-    gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void read_x_upscale(const ShowGl& s, const XUpscaleTargets& targets, const XUpscaleDraw& d) {
+    for (int i = 0; i < part_count; ++i) {
+        const Target& target = targets.parts[i];
+        if (!d.parts[i].w) continue;
+        s.gl.glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glReadPixels(0, 0, target.width, target.height, GL_BGRA, GL_UNSIGNED_BYTE, d.pixels[i]);
+    }
+    s.gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void warm_frame(ShowGl& s, float t) {
@@ -329,5 +337,6 @@ void warm_frame(ShowGl& s, float t) {
     uint32_t pixels[part_count][16 * 16];
     for (int i = 0; i < part_count; ++i) d.pixels[i] = pixels[i];
     draw_for_x_upscale(s, s.warm_targets, t, b, d);
+    read_x_upscale(s, s.warm_targets, d);
     s.gl.glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(current));
 }

@@ -143,12 +143,14 @@ struct XUpscaleDraw {
 // The parts of show time t's frame, the picture drawn w x h and placed at p.
 XUpscaleDraw x_upscale_parts(const ShowGl& s, float t, int w, int h, const Placement& p);
 
-// Draws each part of d into its target in targets and reads it into its
-// pixels as 32-bit BGRA words, bottom row first: the scene's picture, then
-// over transparent black, premultiplied by their opacity (as draw_scaled
-// blends them over the picture), the torus and act one's HUD alone in its
-// rows' boxes. Leaves the default framebuffer bound.
+// Draws each part of d into its target in targets: the scene's picture,
+// then over transparent black, premultiplied by their opacity (as
+// draw_scaled blends them over the picture), the torus and act one's HUD
+// alone in its rows' boxes. read_x_upscale then reads each into its pixels
+// as 32-bit BGRA words, bottom row first, and leaves the default framebuffer
+// bound.
 void draw_for_x_upscale(const ShowGl& s, XUpscaleTargets& targets, float t, float b, const XUpscaleDraw& d);
+void read_x_upscale(const ShowGl& s, const XUpscaleTargets& targets, const XUpscaleDraw& d);
 
 // Draws show time t once into the current framebuffer, then once as for
 // the X server's upscale into small targets, so that a program's code is

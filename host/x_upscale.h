@@ -10,17 +10,21 @@
 #include "resolution.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/Xrender.h>
 #include <cstdint>
 
-// A picture of the server's, w x h, and the image its pixels are sent from:
-// 32-bit BGRA words, bottom row first (as GL reads them).
+// A picture of the server's, w x h, and its pixels: 32-bit BGRA words,
+// bottom row first (as GL reads them). With shared memory the pixmap's
+// pixels are the segment GL reads into; without, they are sent from an
+// image at each frame.
 struct ServerPicture {
     Pixmap pixmap = 0;
-    GC gc = nullptr;   // of the pixmap's depth
     Picture picture = 0;
+    XShmSegmentInfo segment{};
+    GC gc = nullptr;   // of the pixmap's depth, for the image
     XImage* image = nullptr;
-    char* pixels = nullptr;   // the image's
+    char* pixels = nullptr;
     unsigned capacity = 0;    // bytes
     int width = 0, height = 0;
 };
@@ -30,6 +34,7 @@ struct XUpscale {
     Window win = 0;
     Visual* visual = nullptr;
     Picture window = 0;
+    bool shared = false;   // the server reads the pixels from shared memory (MIT-SHM)
     XRenderPictFormat* formats[2] = {nullptr, nullptr};   // the picture's (RGB) and the others' (premultiplied ARGB)
     ServerPicture parts[part_count];
 };

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
-  libx11-dev libxrender-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libasound2-dev
+  libx11-dev libxrender-dev libxext-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libasound2-dev
   libgtest-dev glslang-tools
   xvfb xdotool x11-utils imagemagick faketime
   pulseaudio pulseaudio-utils libasound2-plugins

@@ -213,6 +213,13 @@ extern "C" void glReadPixels(GLint x, GLint y, GLsizei w, GLsizei h, GLenum form
     scaled = true;
 }
 
+// Waiting for the X server's last frame, before the parts are read.
+extern "C" int XSync(Display* dpy, Bool discard) {
+    static const auto real = reinterpret_cast<int (*)(Display*, Bool)>(dlsym(RTLD_NEXT, "XSync"));
+    enter(upscale);
+    return real(dpy, discard);
+}
+
 // The picture's composite into the window ends a frame scaled up by the
 // server (act one's HUD band goes over it after, into the next frame's
 // loop).

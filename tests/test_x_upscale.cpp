@@ -19,10 +19,12 @@
 
 namespace {
 
-// A private X server for this program, on the display it picks itself.
+// A private X server for this program, on the display it picks itself,
+// with or without shared memory; DISPLAY names it.
 struct Xvfb {
     pid_t pid = -1;
-    Xvfb() {
+    std::string display;
+    explicit Xvfb(bool shared_memory) {
         int fds[2];
         if (pipe(fds) != 0) return;
         pid = fork();
@@ -30,7 +32,7 @@ struct Xvfb {
             std::string fd = std::to_string(fds[1]);
             close(fds[0]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset",
-                   static_cast<char*>(nullptr));
+                   shared_memory ? "+extension" : "-extension", "MIT-SHM", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -38,7 +40,7 @@ struct Xvfb {
         ssize_t n = read(fds[0], number, sizeof number - 1);
         close(fds[0]);
         number[std::strcspn(number, "\n")] = 0;
-        if (n > 0) setenv("DISPLAY", (std::string(":") + number).c_str(), 1);
+        if (n > 0) display = std::string(":") + number;
     }
     ~Xvfb() {
         if (pid > 0) kill(pid, SIGTERM), waitpid(pid, nullptr, 0);
@@ -129,11 +131,6 @@ Difference compare(const std::vector<Rgb>& a, const std::vector<Rgb>& b) {
     return d;
 }
 
-Xvfb& server() {
-    static Xvfb x;
-    return x;
-}
-
 }  // namespace
 
 struct Case {
@@ -142,10 +139,10 @@ struct Case {
     int level;
 };
 
-// The window's size, the show's, and frames where the picture is drawn
-// smaller: act one with its HUD, the torus over it, the epilogue.
+// Frames where the picture is drawn smaller (act one with its HUD, the
+// torus over it, the epilogue) in windows of the show's size and
+// letterboxed, the pixels read from shared memory or sent.
 TEST(XUpscale, GivesTheGlUpscalesPicture) {
-    server();
     const Case cases[] = {
         {"solids, HUD, level 4", static_cast<float>(timeline::start_of("act1/solids")) + 3.0f, 4},
         {"nebula, HUD, level 8", static_cast<float>(timeline::start_of("act1/nebula")) + 1.0f, 8},
@@ -157,15 +154,21 @@ TEST(XUpscale, GivesTheGlUpscalesPicture) {
     struct Size {
         int ww, wh;
     };
-    for (Size s : {Size{320, 240}, Size{320, 180}, Size{400, 180}}) {
-        ShowWindow win(320, 180, s.ww, s.wh);
-        ASSERT_TRUE(win.ready) << "no window, GL 3.3 core or RENDER on the private Xvfb";
-        for (const Case& c : cases) {
-            Difference d = compare(win.by_server(c.t, c.level), win.by_gl(c.t, c.level));
-            SCOPED_TRACE(std::string(c.what) + " in a " + std::to_string(s.ww) + "x" + std::to_string(s.wh) +
-                         " window");
-            EXPECT_LE(d.largest, 3);
-            EXPECT_LT(d.mean, 0.75);   // the server rounds its bilinear sums down
+    for (bool shared : {true, false}) {
+        Xvfb server(shared);
+        ASSERT_FALSE(server.display.empty());
+        setenv("DISPLAY", server.display.c_str(), 1);
+        for (Size s : {Size{320, 240}, Size{320, 180}, Size{400, 180}}) {
+            ShowWindow win(320, 180, s.ww, s.wh);
+            ASSERT_TRUE(win.ready) << "no window, GL 3.3 core or RENDER on the private Xvfb";
+            for (const Case& c : cases) {
+                Difference d = compare(win.by_server(c.t, c.level), win.by_gl(c.t, c.level));
+                SCOPED_TRACE(std::string(c.what) + " in a " + std::to_string(s.ww) + "x" + std::to_string(s.wh) +
+                             " window" + (shared ? ", shared memory" : ", sent"));
+                EXPECT_LE(d.largest, 3);
+                EXPECT_LT(d.mean, 0.75);   // the server rounds its bilinear sums down
+            }
+            EXPECT_EQ(win.server.shared, shared);
         }
     }
 }
