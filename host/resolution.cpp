@@ -101,6 +101,7 @@ static void account(ResolutionControl& c, float dt) {
     ++c.frames_here;
     estimate_fixed(c, false);
     if (dt > frame_budget) {
+        c.quiet = 0;
         c.fast_run = 0;
         c.roomless = true;
         c.slow_least = c.slow_run == 0 ? dt : std::min(c.slow_least, dt);
@@ -115,12 +116,16 @@ static void account(ResolutionControl& c, float dt) {
         // already does and the fixed part is what is slow.
         int down = fitting_level(c, pixels_part(c, c.slow_least, c.level), c.level);
         if (down == c.level) return;
-        if (c.since_up < fast_frames) c.ceiling = c.level + 1;   // the last step up failed: not again here
+        if (c.since_up < fast_frames) c.ceiling = c.level + 1;   // the last step up failed: not again soon
         c.tried_full = c.tried_full || c.level == 0;
         change_level(c, down);
         return;
     }
     c.slow_run = 0;
+    // A step up that failed at the stretch's start may have met a hitch of
+    // its own (the relay building the next program): after a quiet spell it
+    // is tried once more.
+    if (++c.quiet >= quiet_frames && c.ceiling > 0 && !c.retried) c.ceiling = 0, c.retried = true;
     // Room when the level above would still fit; one frame in a run
     // without it is a hitch, two end the run.
     float per_pixel = pixels_part(c, dt, c.level);
@@ -157,8 +162,8 @@ int next_level(ResolutionControl& c, float frame_seconds, int stretch) {
         change_level(c, std::min(start, floor_level(stretch)));
         c.other = -1;   // nothing of this stretch measured yet
         c.level_time.fill(0.0f);
-        c.ceiling = c.slow_run = c.fast_run = 0;
-        c.roomless = c.tried_full = false;
+        c.ceiling = c.slow_run = c.fast_run = c.quiet = 0;
+        c.roomless = c.tried_full = c.retried = false;
         c.since_up = fast_frames;
     }
     return c.level;

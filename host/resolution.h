@@ -43,12 +43,13 @@ inline constexpr float settle_time = 0.8f * frame_budget;   // what a change of 
 inline constexpr int slow_frames = 2;   // slow frames in a row before a step down: one is a hitch
 inline constexpr int fast_frames = 20;  // frames in a row with headroom before a step up
 inline constexpr int settle_frames = 8; // frames at a new level before its time tells the fixed parts
+inline constexpr int quiet_frames = 60; // frames without a slow one before a failed step up is tried once more
 
 // The share of the window's pixels drawn at level k, 2^(-k/2).
 float level_pixels(int level);
 
-// A frame drawn smaller costs a fixed part (the upscale over the whole
-// window, the HUD pass, the swap; the same at every level) and a part that
+// A frame drawn smaller costs a fixed part (the X server's upscale to the
+// whole window, the HUD pass; much the same at every level) and a part that
 // follows the pixels drawn; a frame drawn straight into the window has a
 // fixed part of its own, without the upscale. The controller estimates them
 // from its frames: the fixed part from the times of two levels in the same
@@ -65,6 +66,8 @@ struct ResolutionControl {
     int fast_run = 0;    // frames that leave room for a level up, in a run
     bool roomless = false;   // the last frame left none
     int since_up = fast_frames;   // frames since the last step up
+    int quiet = 0;       // frames since the last slow one
+    bool retried = false;    // this stretch has lifted its ceiling once
     float fixed = 0.0f;  // the fixed part of a frame drawn smaller, seconds
     bool fixed_known = false;
     float direct = 0.0f; // the fixed part of a frame drawn straight into the window

@@ -62,6 +62,7 @@ const bool split = [] {
 thread_local bool swapper;      // this thread swaps: the frame loop
 thread_local Phase phase = loop;
 thread_local bool scaled;       // the upscale has run this frame
+thread_local bool swapping;     // inside the swap, which syncs with the X server itself
 thread_local Clock::time_point phase_start;
 thread_local double spent[phase_count];
 
@@ -198,7 +199,9 @@ extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable) {
     using Swap = void (*)(Display*, GLXDrawable);
     static const Swap real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "glXSwapBuffers"));
     enter(swap);
+    swapping = true;
     real(dpy, drawable);
+    swapping = false;
     frame_end();
 }
 
@@ -216,7 +219,7 @@ extern "C" void glReadPixels(GLint x, GLint y, GLsizei w, GLsizei h, GLenum form
 // Waiting for the X server's last frame, before the parts are read.
 extern "C" int XSync(Display* dpy, Bool discard) {
     static const auto real = reinterpret_cast<int (*)(Display*, Bool)>(dlsym(RTLD_NEXT, "XSync"));
-    enter(upscale);
+    if (!swapping) enter(upscale);
     return real(dpy, discard);
 }
 

@@ -235,9 +235,10 @@ TEST(ResolutionController, NoisyFramesSettleAndTellTheFixedPart) {
     }
 }
 
-TEST(ResolutionController, AFailedStepUpIsNotTriedAgainInTheStretch) {
+TEST(ResolutionController, AFailedStepUpIsTriedOnceMoreAfterAQuietSpell) {
     // A piece whose cost does not follow its pixel count: a level up looks
-    // affordable from below and is not.
+    // affordable from below and is not. It is probed, and once more after a
+    // quiet spell, never again in the stretch.
     ResolutionControl c;
     c.settled[dance] = 2;
     int level = next_level(c, 0.0f, dance);
@@ -247,7 +248,19 @@ TEST(ResolutionController, AFailedStepUpIsNotTriedAgainInTheStretch) {
         levels.push_back(level);
     }
     EXPECT_EQ(levels.back(), 2);
-    EXPECT_EQ(changes(levels), 2);   // one probe up, one step back
+    EXPECT_EQ(changes(levels), 4);   // two probes up, each stepped back at once
+    // A piece that fits a level up, whose first step up met a hitch (two
+    // slow frames: the next stretch's program built meanwhile): it gets
+    // there after the quiet spell.
+    ResolutionControl d;
+    d.settled[dance] = 2;
+    level = next_level(d, 0.0f, dance);
+    int probes = 0;
+    for (int i = 0; i < 400; ++i) {
+        bool hitch = level == 1 && probes++ < 2;
+        level = next_level(d, hitch ? 0.040f : level <= 1 ? 0.024f : 0.018f, dance);
+    }
+    EXPECT_EQ(level, 1);
 }
 
 TEST(ResolutionController, EachStretchStartsWhereItLastWorkedOrWhereTheOneBeforeEnded) {
