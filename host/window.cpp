@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 const char* host_name = "64k";
+int bad_picture_error = -1;
 
 typedef GLXContext (*CreateContextAttribsProc)(Display*, GLXFBConfig, GLXContext, Bool, const int*);
 
@@ -38,8 +39,9 @@ static int display_lost(Display*) { end_show("lost the connection to the X displ
 // A request refused: after the show's window was destroyed from outside,
 // the next call that draws into it.
 static int x_error(Display*, XErrorEvent* e) {
-    end_show(e->error_code == BadWindow || e->error_code == BadDrawable ? "the window was destroyed"
-                                                                           : "the X display refused a request");
+    end_show(e->error_code == BadWindow || e->error_code == BadDrawable || e->error_code == bad_picture_error
+                 ? "the window was destroyed"
+                 : "the X display refused a request");
 }
 
 // While the window and the contexts are made, a refused request is the

@@ -32,6 +32,10 @@ struct Host {
     bool relayed = false;        // two contexts and the warming thread
 };
 
+// RENDER's BadPicture once the X server's upscale is set up: drawing into
+// the picture of a window destroyed from outside fails with it.
+extern int bad_picture_error;
+
 // "name: what" on standard error; false.
 bool fail(const char* what);
 // Ends the program at once with one line and status 1 (see window.cpp).

@@ -1,5 +1,7 @@
 #include "x_upscale.h"
 
+#include "window.h"
+
 #include <X11/Xutil.h>
 #include <cstdlib>
 #include <sys/shm.h>
@@ -28,7 +30,9 @@ static bool share(Display* dpy, XShmSegmentInfo& segment, unsigned bytes) {
 }
 
 bool open_x_upscale(XUpscale& x, Display* dpy, Window win, Visual* visual) {
-    // Without RENDER there is no format.
+    int events, errors;
+    if (!XRenderQueryExtension(dpy, &events, &errors)) return false;
+    bad_picture_error = errors + BadPicture;
     XRenderPictFormat* window_format = XRenderFindVisualFormat(dpy, visual);
     x.formats[0] = XRenderFindStandardFormat(dpy, PictStandardRGB24);
     x.formats[1] = XRenderFindStandardFormat(dpy, PictStandardARGB32);

@@ -52,6 +52,17 @@ wait_exit 10
   && pass "a window destroyed from outside: one line, status 1" \
   || fail "destroyed window: status $SHOW_RC, '$(cat "$WORK/show.err")'"
 
+# Destroyed while drawn smaller, the X server's upscale may meet the window
+# gone before its DestroyNotify is read: the same line. A race: three more.
+for i in 1 2 3; do
+  start_show w
+  sleep 1.5
+  xdotool windowclose "$WIN"
+  wait_exit 10
+  [ "$SHOW_RC" = 1 ] && [ "$(cat "$WORK/show.err")" = "64k: the window was destroyed" ] \
+    || fail "destroyed window, try $i: status $SHOW_RC, '$(cat "$WORK/show.err")'"
+done
+
 start_show
 read -r w h < <(xwininfo -id "$WIN" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 [ "$w $h" = "1024 768" ] && pass "no argument: the screen's size" || fail "fullscreen size is $w x $h"
