@@ -148,9 +148,9 @@ static void play(Host& h, Relay& relay) {
 
         ClockReading now{audio_clock.load(std::memory_order_relaxed), seconds_since(start_time)};
         float t = clock_seconds(now) + visual_time_offset;
-        int level = full_res ? 0 : next_level(resolution, now.wall - frame_start, stretch_at(t));
-        frame_start = now.wall;
         const ShowGl& view = h.relayed ? relay_frame(relay, t, bind_on_window) : relay.views[0];
+        int level = full_res ? 0 : next_level(resolution, now.wall - frame_start, stretch_at(t), relay.frame_guess);
+        frame_start = now.wall;
         int w = scaled_size(width, level), ht = scaled_size(height, level);
         bool direct = !server_scales || (w == width && ht == height && window_width == width && window_height == height);
         const int c = h.relayed ? &view - relay.views : 0;   // each context its own targets

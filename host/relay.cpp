@@ -2,6 +2,7 @@
 
 #include "torus.h"
 
+#include <algorithm>
 #include <malloc.h>
 #include <time.h>
 
@@ -46,6 +47,13 @@ static void build(Relay& r, int c, int i) {
     r.built[i] = true;
 }
 
+// Steady seconds.
+static double now_seconds() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
+}
+
 // The thread's work, one job at a time in the context the frame loop neither
 // draws with nor waits for: deleting that context's programs left behind;
 // building the next stretch's program; drawing it once.
@@ -78,7 +86,23 @@ static void* relay_run(void* p) {
             pthread_mutex_unlock(&r.lock);
             float t = warm_time(j);
             warm_frame(v, t);
+            // Its cost, for the frame loop to start it where it fits: the
+            // quicker of two frames at an eighth of the size.
+            float quickest = 1.0f;
+            for (int k = 0; k < 2; ++k) {
+                glFinish();
+                double start = now_seconds();
+                XUpscaleDraw d;
+                d.w = v.width / 8;
+                d.h = v.height / 8;
+                d.parts[part_picture].w = 1;
+                draw_for_x_upscale(v, v.warm_targets, t, 0.0f, d);
+                glFinish();
+                quickest = std::min(quickest, static_cast<float>(now_seconds() - start));
+            }
+            v.gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
             pthread_mutex_lock(&r.lock);
+            r.guessed[j] = 64.0f * quickest;
             r.warmed[j] = true;
             r.in_use[c] = j;
         }
@@ -91,13 +115,6 @@ static void* relay_run(void* p) {
     }
     pthread_mutex_unlock(&r.lock);
     return nullptr;
-}
-
-// Steady seconds.
-static double now_seconds() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
 }
 
 bool relay_start(Relay& r) {
@@ -127,6 +144,7 @@ const ShowGl& relay_frame(Relay& r, float t, void (*switch_to)(void* platform, i
     pthread_cond_broadcast(&r.changed);
     if (!r.built[i]) build(r, c, i);   // a jump to a stretch left behind or far ahead
     r.cold = !r.warmed[i];
+    r.frame_guess = r.guessed[i];
     r.warmed[i] = true;
     pthread_cond_broadcast(&r.changed);
     double w = now_seconds() - start;

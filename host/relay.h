@@ -37,6 +37,11 @@ struct Relay {
     bool built[stretch_count] = {};    // the stretches whose programs are linked and kept
     bool warmed[stretch_count] = {};   // ... and whose code is generated
     int in_use[2] = {0, 0};            // the stretch each context drew last
+    // Each stretch's pixels' part of a full-size frame, guessed by the thread
+    // from a frame of it drawn at an eighth of the size (0 unknown), and the
+    // guess for the stretch of the frame relay_frame last handed out.
+    float guessed[stretch_count] = {};
+    float frame_guess = 0.0f;
     bool scene_ok = true;          // the scene text has not failed in any build
     bool cold = false;             // the frame's program has not drawn yet
     bool stop = false;

@@ -153,12 +153,15 @@ static void account(ResolutionControl& c, float dt) {
     }
 }
 
-int next_level(ResolutionControl& c, float frame_seconds, int stretch) {
+int next_level(ResolutionControl& c, float frame_seconds, int stretch, float guess) {
     if (c.stretch >= 0 && frame_seconds > 0.0f) account(c, frame_seconds);
     if (stretch != c.stretch) {
         if (c.stretch >= 0) c.settled[c.stretch] = static_cast<signed char>(c.level);
-        int start = c.settled[stretch] >= 0 ? c.settled[stretch] : c.level;
+        int start = c.settled[stretch];
         c.stretch = stretch;
+        // A piece far heavier than the one before would lose its first
+        // frames (half a second each) before they step it down.
+        if (start < 0) start = guess > 0.0f ? fitting_level(c, guess, c.level) : c.level;
         change_level(c, std::min(start, floor_level(stretch)));
         c.other = -1;   // nothing of this stretch measured yet
         c.level_time.fill(0.0f);

@@ -89,8 +89,10 @@ struct ResolutionControl {
 // Takes the seconds the last frame took (0 when there was none), and returns
 // the level to draw the next frame at, in stretch. A stretch starts at the
 // level it last ended at, or else where the one before it ended (whose last
-// second crossfades into it in act one); never below its floor.
-int next_level(ResolutionControl& c, float frame_seconds, int stretch);
+// second crossfades into it in act one), or lower where guess (its pixels'
+// part at full size, guessed beforehand; 0 none) says that would not fit;
+// never below its floor.
+int next_level(ResolutionControl& c, float frame_seconds, int stretch, float guess = 0.0f);
 
 // Where a picture of pw x ph goes in a window of ww x wh: the largest
 // rectangle of the picture's aspect that fits, centred.
