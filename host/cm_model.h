@@ -155,6 +155,24 @@ static void cm_update(struct cm* m, uint32_t bit) {
     }
 }
 
+/* x86-64 code reaches the GOT, its constants and its callees relative to
+   the next instruction: made absolute (way 1, and -1 back), the uses of one
+   target read alike (370 bytes less packed, 82 more of the launcher).
+   Whatever else looks like such an instruction is rewritten too, and back
+   alike: each choice reads only bytes left as they were. size: 6 or more. */
+typedef uint32_t cm_unaligned __attribute__((aligned(1), may_alias));
+static void cm_addresses(uint8_t* p, uint32_t size, uint32_t way) {
+    for (uint8_t* q = p; q < p + size - 6; ++q) {
+        /* a call; a call, jump or load through rip (ModRM 00xxx101); an SSE
+           operand through rip */
+        uint8_t* at = q + 1 + (*q != 0xE8) + (*q == 0x0F);
+        if (*q == 0xE8 || ((*q == 0xFF || *q == 0x0F || *q == 0x8B) && (at[-1] & 0xC7) == 5)) {
+            *(cm_unaligned*)at += way * (uint32_t)(at + 4 - p);
+            q = at + 3;
+        }
+    }
+}
+
 /* The binary arithmetic coder's decoding side: size bytes from in into out,
    with m zeroed. The packer ends its code with the 4 bytes of its low end,
    so this reads exactly what it wrote; returns where it stopped reading. */
