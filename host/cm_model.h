@@ -18,10 +18,12 @@
 /* Each context reads the previous bytes its mask picks (bit i: the byte
    i + 1 back); CM_WORD adds the word being read (letters, digits, '_' and
    '.': the shader text's names and numerals), CM_RECORD the byte one record
-   of CM_RECORD_SIZE back (the executable's symbol and relocation tables). */
-enum { CM_WORD = 0x100, CM_RECORD = 0x200 };
-static const uint16_t cm_contexts[] = {0x00, 0x01, 0x03, 0x0F, CM_WORD, CM_WORD | 0x01, 0x02, 0x05, 0x06,
-                                       0xFF, CM_RECORD, 0x18, 0xF0, 0x13, 0x09, 0x3C, 0x0C};
+   of CM_RECORD_SIZE back (the executable's symbol and relocation tables),
+   CM_CALL the call or block being read: the word before its '(' or '{' and
+   its commas so far (the shader text's arguments: 979 bytes less packed). */
+enum { CM_WORD = 0x100, CM_RECORD = 0x200, CM_CALL = 0x400 };
+static const uint16_t cm_contexts[] = {0x00, 0x01, 0x03, CM_WORD, CM_WORD | 0x01, 0x02, 0x05, 0x06, 0xFF,
+                                       CM_RECORD, 0xF0, 0x13, 0x09, 0x3C, 0x0C, CM_CALL, CM_CALL | CM_WORD | 0x01};
 
 enum {
     CM_N = sizeof cm_contexts / sizeof *cm_contexts + 1, /* the contexts, then the match model */
@@ -41,6 +43,7 @@ struct cm { /* the small fields first, near the start: shorter code */
     uint32_t p, word; /* the last prediction; the hash of the word being read */
     uint32_t pos, match, match_length; /* the match: where it continues, its length */
     uint32_t half; /* the bits of the current half byte after a leading 1 */
+    uint8_t depth; /* the calls and blocks open (CM_CALL) */
     uint64_t history; /* the last 8 bytes, the latest lowest */
     uint8_t* out; /* the bytes so far, written here as they complete */
     uint32_t* match_slot;
@@ -50,6 +53,7 @@ struct cm { /* the small fields first, near the start: shorter code */
     uint32_t* bucket[CM_N]; /* each context's 15 slots for the bits of the current half byte */
     int32_t in[CM_N];
     uint32_t match_counts[32]; /* by the match's length and the bit it expects */
+    uint32_t calls[256]; /* by depth: the word before the '(' or '{' plus it, plus 256 a comma */
     int16_t stretch[4096]; /* ln(p / (1 - p)), 256 to one, by p in 4096ths */
     int16_t squash[4096]; /* its inverse, at 2048 + x */
     /* The mixer's weights: 16 sets by the match's length, then for each of
@@ -121,10 +125,14 @@ static void cm_update(struct cm* m, uint32_t bit) {
     m->half = m->half << 1 | bit;
     if (++m->bits == 4) m->half = 1;
     if (m->c0 < 256) return;
-    /* A whole byte: the match goes on or a new one is looked up, and each
-       context's hash is made anew. */
+    /* A whole byte: a call or block opens, closes or takes a comma, the
+       match goes on or a new one is looked up, and each context's hash is
+       made anew. */
     uint32_t c = m->c0 & 255;
     m->out[m->pos++] = (uint8_t)c;
+    if (c == '(' || c == '{') m->calls[++m->depth] = m->word + c;
+    else if (c == ')' || c == '}') --m->depth;
+    else if (c == ',') m->calls[m->depth] += 256;
     m->history = m->history << 8 | c;
     m->c0 = m->half = 1;
     m->bits = 0;
@@ -150,6 +158,7 @@ static void cm_update(struct cm* m, uint32_t bit) {
             if (cm_contexts[i] >> j & 1) k |= m->history & (255ull << 8 * j);
         uint32_t h = (uint32_t)((k + (uint64_t)i) * 0x9E3779B97F4A7C15ull >> 32);
         if (cm_contexts[i] & CM_WORD) h ^= m->word;
+        if (cm_contexts[i] & CM_CALL) h ^= m->calls[m->depth];
         if (cm_contexts[i] & CM_RECORD && m->pos >= CM_RECORD_SIZE) h ^= (m->out[m->pos - CM_RECORD_SIZE] + 1) * 0x5BD1E995u;
         m->hash[i] = h << 8;
     }
