@@ -20,10 +20,12 @@
    '.': the shader text's names and numerals), CM_RECORD the byte one record
    of CM_RECORD_SIZE back (the executable's symbol and relocation tables),
    CM_CALL the call or block being read: the word before its '(' or '{' and
-   its commas so far (the shader text's arguments: 979 bytes less packed). */
-enum { CM_WORD = 0x100, CM_RECORD = 0x200, CM_CALL = 0x400 };
-static const uint16_t cm_contexts[] = {0x00, 0x01, 0x03, CM_WORD, CM_WORD | 0x01, 0x02, 0x05, 0x06, 0xFF,
-                                       CM_RECORD, 0xF0, 0x13, 0x09, 0x3C, 0x0C, CM_CALL, CM_CALL | CM_WORD | 0x01};
+   its commas so far (the shader text's arguments: 979 bytes less packed),
+   CM_STATEMENT the statement's first word and whether an '=' followed it
+   (its type or keyword: 186 bytes less). */
+enum { CM_WORD = 0x100, CM_RECORD = 0x200, CM_CALL = 0x400, CM_STATEMENT = 0x800 };
+static const uint16_t cm_contexts[] = {0x00, 0x01, 0x03, CM_WORD, 0x02, 0x05, 0x06, 0xFF, CM_RECORD, 0xF0, 0x13, 0x09,
+                                       0x3C, 0x0C, CM_CALL, CM_CALL | CM_WORD | 0x01, CM_STATEMENT | CM_WORD | 0x01};
 
 enum {
     CM_N = sizeof cm_contexts / sizeof *cm_contexts + 1, /* the contexts, then the match model */
@@ -41,6 +43,7 @@ enum {
 struct cm { /* the small fields first, near the start: shorter code */
     uint32_t c0, bits; /* the bits of the byte so far after a leading 1, their count */
     uint32_t p, word; /* the last prediction; the hash of the word being read */
+    uint32_t statement; /* the statement's first word, plus 1 an '=' (0 before its end) */
     uint32_t pos, match, match_length; /* the match: where it continues, its length */
     uint32_t half; /* the bits of the current half byte after a leading 1 */
     uint8_t depth; /* the calls and blocks open (CM_CALL) */
@@ -151,7 +154,14 @@ static void cm_update(struct cm* m, uint32_t bit) {
         *at = m->pos;
     }
     uint32_t letter = (c | 32) - 'a' < 26 || c - '0' < 10 || c == '_' || c == '.';
-    m->word = letter ? (m->word + c + 1) * 0x2F0B4CD7u : 0;
+    if (letter) {
+        m->word = (m->word + c + 1) * 0x2F0B4CD7u;
+    } else {
+        if (c == ';' || c == '{' || c == '}') m->statement = 0;
+        else if (c == '=') ++m->statement;
+        else if (!m->statement) m->statement = m->word;
+        m->word = 0;
+    }
     for (int i = 0; i < CM_N - 1; ++i) {
         uint64_t k = 0;
         for (int j = 0; j < 8; ++j)
@@ -159,6 +169,7 @@ static void cm_update(struct cm* m, uint32_t bit) {
         uint32_t h = (uint32_t)((k + (uint64_t)i) * 0x9E3779B97F4A7C15ull >> 32);
         if (cm_contexts[i] & CM_WORD) h ^= m->word;
         if (cm_contexts[i] & CM_CALL) h ^= m->calls[m->depth];
+        if (cm_contexts[i] & CM_STATEMENT) h ^= m->statement;
         if (cm_contexts[i] & CM_RECORD && m->pos >= CM_RECORD_SIZE) h ^= (m->out[m->pos - CM_RECORD_SIZE] + 1) * 0x5BD1E995u;
         m->hash[i] = h << 8;
     }
