@@ -24,8 +24,8 @@
    CM_STATEMENT the statement's first word and whether an '=' followed it
    (its type or keyword: 186 bytes less). */
 enum { CM_WORD = 0x100, CM_RECORD = 0x200, CM_CALL = 0x400, CM_STATEMENT = 0x800 };
-static const uint16_t cm_contexts[] = {0x00, 0x01, 0x03, CM_WORD, 0x02, 0x05, 0x06, 0xFF, CM_RECORD, 0xF0, 0x13, 0x09,
-                                       0x3C, 0x0C, CM_CALL, CM_CALL | CM_WORD | 0x01, CM_STATEMENT | CM_WORD | 0x01};
+static const uint16_t cm_contexts[] = {CM_STATEMENT, 0x01, 0x03, CM_WORD, 0x02, 0x05, 0x06, 0xFF, CM_RECORD, 0xF0, 0x33,
+                                       0x09, 0xF8, 0x0C, CM_CALL, CM_CALL | CM_WORD | 0x01, CM_STATEMENT | CM_WORD | 0x01};
 
 enum {
     CM_N = sizeof cm_contexts / sizeof *cm_contexts + 1, /* the contexts, then the match model */
