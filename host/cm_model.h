@@ -24,15 +24,16 @@
    CM_STATEMENT the statement's first word and whether an '=' followed it
    (its type or keyword: 186 bytes less). */
 enum { CM_WORD = 0x100, CM_RECORD = 0x200, CM_CALL = 0x400, CM_STATEMENT = 0x800 };
-static const uint16_t cm_contexts[] = {CM_STATEMENT, 0x01, 0x03, CM_WORD, 0x02, 0x05, 0x06, 0xFF, CM_RECORD, 0xF0, 0x33,
-                                       0x09, 0xF8, 0x0C, CM_CALL, CM_CALL | CM_WORD | 0x01, CM_STATEMENT | CM_WORD | 0x01};
+static const uint16_t cm_contexts[] = {CM_STATEMENT, 0x01, 0x03, CM_WORD, 0x02, 0x05, 0x0C, 0xFF, CM_RECORD, 0xF0, 0x33,
+                                       0x09, 0xF8, 0x06, CM_CALL, CM_CALL | CM_WORD | 0x01, CM_STATEMENT | CM_WORD | 0x01};
 
 enum {
     CM_N = sizeof cm_contexts / sizeof *cm_contexts + 1, /* the contexts, then the match model */
     CM_RECORD_SIZE = 24,
     CM_TABLE_BITS = 25,   /* the contexts' slots: 128 MB */
     CM_LIMIT = 3,         /* a slot moves by 2 / (2n + 3) of its error, n counted up to this */
-    CM_MATCH_LIMIT = 30,  /* the same for the match model's few slots */
+    CM_SLOW = 10,         /* the contexts from this one on (the sparse and the text's) and the match model */
+    CM_SLOW_LIMIT = 30,   /* count n up to this: slower (124 bytes less packed than the match model alone) */
     CM_MATCH_BITS = 18,   /* where each hashed 3 bytes last ended */
     CM_MATCH_MAX = 15,    /* match lengths counted up to this */
     CM_BYTE_SETS = 6,     /* weight sets by the call and by each of the last 5 bytes */
@@ -125,7 +126,7 @@ static void cm_update(struct cm* m, uint32_t bit) {
         uint32_t s = *m->slot[i], n = s & 1023;
         int32_t p = (int32_t)((s >> 10) ^ (1u << 21));
         p += ((int32_t)(bit << 22) - p) * 2 / (int32_t)(2 * n + 3);
-        *m->slot[i] = (((uint32_t)p ^ (1u << 21)) << 10) | (n + (n < (i == CM_N - 1 ? CM_MATCH_LIMIT : CM_LIMIT)));
+        *m->slot[i] = (((uint32_t)p ^ (1u << 21)) << 10) | (n + (n < (i >= CM_SLOW ? CM_SLOW_LIMIT : CM_LIMIT)));
     }
     m->c0 = m->c0 << 1 | bit;
     m->half = m->half << 1 | bit;
