@@ -32,13 +32,13 @@ enum {
     CM_RECORD_SIZE = 24,
     CM_TABLE_BITS = 25,   /* the contexts' slots: 128 MB */
     CM_LIMIT = 3,         /* a slot moves by 2 / (2n + 3) of its error, n counted up to this */
-    CM_SLOW = 10,         /* the contexts from this one on (the sparse and the text's) and the match model */
-    CM_SLOW_LIMIT = 30,   /* count n up to this: slower (124 bytes less packed than the match model alone) */
+    CM_SLOW = 9,          /* the contexts from this one on (sparse ones and the text's) and the match model */
+    CM_SLOW_LIMIT = 255,  /* count n up to this: slower (201 bytes less packed than the match model alone) */
     CM_MATCH_BITS = 18,   /* where each hashed 3 bytes last ended */
     CM_MATCH_MAX = 15,    /* match lengths counted up to this */
     CM_BYTE_SETS = 6,     /* weight sets by the call and by each of the last 5 bytes */
     CM_WEIGHT0 = 1 << 10, /* each weight at first, in 65536ths */
-    CM_RATE = 3           /* the mixer's step, in 32768ths of input times error */
+    CM_RATE = 4           /* the mixer's step, in 32768ths of input times error */
 };
 
 struct cm { /* the small fields first, near the start: shorter code */
