@@ -33,7 +33,7 @@ enum {
 };
 
 __attribute__((noreturn)) static void fail(void) {
-    static const char failed[] = "64k: cannot start\n";
+    static const char __attribute__((aligned(1))) failed[] = "64k: cannot start\n"; /* no padding */
     sys(SYS_WRITE, 2, (long)failed, sizeof failed - 1, 0, 0);
     for (;;) sys(SYS_EXIT, 1, 0, 0, 0, 0);
 }
