@@ -27,8 +27,8 @@ enum { CM_WORD = 0x100, CM_RECORD = 0x200, CM_CALL = 0x400, CM_STATEMENT = 0x800
 /* (aligned only as its elements, like the launcher's other arrays: no
    padding before it) */
 static const uint16_t __attribute__((aligned(2))) cm_contexts[] = {
-    CM_STATEMENT, 0x01, 0x03, CM_WORD, 0x02, 0x05, 0x0C, 0xFF, CM_RECORD,
-    0xF0, 0x33, 0x09, 0xF8, 0x06, CM_CALL, CM_CALL | CM_WORD | 0x01, CM_STATEMENT | CM_WORD | 0x01};
+    CM_CALL | CM_STATEMENT, 0x01, 0x03, CM_WORD, 0x02, 0x00, 0x0C, CM_CALL | 0x01, CM_RECORD,
+    0x05, 0x33, 0x0D, 0xF8, 0x06, CM_CALL, CM_CALL | CM_WORD | 0x03, CM_STATEMENT | CM_WORD | 0x01};
 
 enum {
     CM_N = sizeof cm_contexts / sizeof *cm_contexts + 1, /* the contexts, then the match model */
