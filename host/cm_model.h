@@ -63,11 +63,12 @@ struct cm { /* the small fields first, near the start: shorter code */
     uint32_t calls[256]; /* by depth: the word before the '(' or '{' plus it, plus 256 a comma */
     int16_t stretch[4096]; /* ln(p / (1 - p)), 256 to one, by p in 4096ths */
     int16_t squash[4096]; /* its inverse, at 2048 + x */
-    /* The mixer's weights: 16 sets by the match's length, then for a byte
-       of the call being read (CM_CALL: 122 bytes less packed than by the
+    /* The mixer's weights: 32 sets by the match's length and whether a word
+       is being read (70 bytes less packed than by the length alone), then
+       for a byte of the call being read (CM_CALL: 122 bytes less than by the
        sixth byte back) and for each of the last CM_BYTE_SETS - 1 bytes
        65536 by that byte and the bits so far. */
-    int32_t weights[(16 + CM_BYTE_SETS * 65536) * CM_N];
+    int32_t weights[(32 + CM_BYTE_SETS * 65536) * CM_N];
     uint32_t matches[1 << CM_MATCH_BITS]; /* where the bytes after each hashed string began */
     /* Each slot: a probability in 22 bits, xor one half so that zero is
        even, above a count in 10 bits. 16 slots to a cache line. */
@@ -89,17 +90,17 @@ static void cm_start(struct cm* m) {
         while (x < 2047 && m->squash[2048 + x] < p) ++x;
         m->stretch[p] = (int16_t)x;
     }
-    for (int i = 0; i < (16 + CM_BYTE_SETS * 65536) * CM_N; ++i) m->weights[i] = CM_WEIGHT0;
+    for (int i = 0; i < (32 + CM_BYTE_SETS * 65536) * CM_N; ++i) m->weights[i] = CM_WEIGHT0;
     m->c0 = m->half = 1;
 }
 
 /* The probability, 2 to 4094 in 4096ths, that the next bit is 1. */
 static uint32_t cm_predict(struct cm* m) {
     int64_t dot = 0;
-    m->w[0] = &m->weights[m->match_length * CM_N];
+    m->w[0] = &m->weights[(m->match_length | (m->word != 0) << 4) * CM_N];
     uint64_t bytes = m->history << 8 | (uint8_t)m->calls[m->depth]; /* a byte of the call, then the last */
     for (int k = 0; k < CM_BYTE_SETS; ++k)
-        m->w[k + 1] = &m->weights[(16 + k * 65536 + (m->c0 | (uint32_t)(bytes >> 8 * k & 255) << 8)) * CM_N];
+        m->w[k + 1] = &m->weights[(32 + k * 65536 + (m->c0 | (uint32_t)(bytes >> 8 * k & 255) << 8)) * CM_N];
     uint32_t expected = (uint32_t)m->out[m->match] | 256, mc = 0;
     if (m->match_length && expected >> (8 - m->bits) == m->c0)
         mc = m->match_length * 2 + (expected >> (7 - m->bits) & 1);
