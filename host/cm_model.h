@@ -7,10 +7,10 @@
    probabilities, and from a match model (the byte that followed the last
    occurrence of the latest 3 bytes, while it keeps coming true). The
    predictions are mixed in the logistic domain by weights summed over
-   several sets, one chosen by the match's length and one by each of the
-   last bytes with the bits so far, and the mix is coded by a binary
-   arithmetic coder. Everything here was measured on the show: it chose the
-   contexts and made every probability adapt fast. */
+   several sets, one chosen by the match's length, one by the call being
+   read and one by each of the last bytes with the bits so far, and the mix
+   is coded by a binary arithmetic coder. Everything here was measured on
+   the show: it chose the contexts and how fast each probability adapts. */
 #ifndef CM_MODEL_H
 #define CM_MODEL_H
 #include <stdint.h>
