@@ -6,44 +6,54 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
-struct GlApi {
-    PFNGLCREATESHADERPROC glCreateShader;
-    PFNGLSHADERSOURCEPROC glShaderSource;
-    PFNGLCOMPILESHADERPROC glCompileShader;
-    PFNGLGETSHADERIVPROC glGetShaderiv;
-    PFNGLGETSHADERINFOLOGPROC glGetShaderInfoLog;
-    PFNGLCREATEPROGRAMPROC glCreateProgram;
-    PFNGLATTACHSHADERPROC glAttachShader;
-    PFNGLLINKPROGRAMPROC glLinkProgram;
-    PFNGLDETACHSHADERPROC glDetachShader;
-    PFNGLDELETESHADERPROC glDeleteShader;
-    PFNGLDELETEPROGRAMPROC glDeleteProgram;
-    PFNGLUSEPROGRAMPROC glUseProgram;
-    PFNGLGETUNIFORMLOCATIONPROC glGetUniformLocation;
-    PFNGLUNIFORM1FPROC glUniform1f;
-    PFNGLUNIFORM2FPROC glUniform2f;
-    PFNGLGENVERTEXARRAYSPROC glGenVertexArrays;
-    PFNGLBINDVERTEXARRAYPROC glBindVertexArray;
-    PFNGLGENBUFFERSPROC glGenBuffers;
-    PFNGLBINDBUFFERPROC glBindBuffer;
-    PFNGLBUFFERDATAPROC glBufferData;
-    PFNGLVERTEXATTRIBPOINTERPROC glVertexAttribPointer;
-    PFNGLENABLEVERTEXATTRIBARRAYPROC glEnableVertexAttribArray;
-    PFNGLUNIFORMMATRIX3FVPROC glUniformMatrix3fv;
-    PFNGLGENFRAMEBUFFERSPROC glGenFramebuffers;
-    PFNGLBINDFRAMEBUFFERPROC glBindFramebuffer;
-    PFNGLGENRENDERBUFFERSPROC glGenRenderbuffers;
-    PFNGLBINDRENDERBUFFERPROC glBindRenderbuffer;
-    PFNGLRENDERBUFFERSTORAGEPROC glRenderbufferStorage;
-    PFNGLFRAMEBUFFERRENDERBUFFERPROC glFramebufferRenderbuffer;
-#ifndef SHOW_RELEASE   // the tools' upscale (draw_scaled); the show's is the X server's
-    PFNGLBLITFRAMEBUFFERPROC glBlitFramebuffer;
+// The table's entries in its order, each its type and name: one list for
+// the table and the names its loader asks for.
+#ifdef SHOW_RELEASE   // the tools' upscale (draw_scaled); the show's is the X server's
+#define GL_API_TOOLS(X)
+#else
+#define GL_API_TOOLS(X) X(PFNGLBLITFRAMEBUFFERPROC, glBlitFramebuffer)
 #endif
-    PFNGLBLENDFUNCSEPARATEPROC glBlendFuncSeparate;
+#define GL_API_ENTRIES(X) \
+    X(PFNGLCREATESHADERPROC, glCreateShader) \
+    X(PFNGLSHADERSOURCEPROC, glShaderSource) \
+    X(PFNGLCOMPILESHADERPROC, glCompileShader) \
+    X(PFNGLGETSHADERIVPROC, glGetShaderiv) \
+    X(PFNGLGETSHADERINFOLOGPROC, glGetShaderInfoLog) \
+    X(PFNGLCREATEPROGRAMPROC, glCreateProgram) \
+    X(PFNGLATTACHSHADERPROC, glAttachShader) \
+    X(PFNGLLINKPROGRAMPROC, glLinkProgram) \
+    X(PFNGLDETACHSHADERPROC, glDetachShader) \
+    X(PFNGLDELETESHADERPROC, glDeleteShader) \
+    X(PFNGLDELETEPROGRAMPROC, glDeleteProgram) \
+    X(PFNGLUSEPROGRAMPROC, glUseProgram) \
+    X(PFNGLGETUNIFORMLOCATIONPROC, glGetUniformLocation) \
+    X(PFNGLUNIFORM1FPROC, glUniform1f) \
+    X(PFNGLUNIFORM2FPROC, glUniform2f) \
+    X(PFNGLGENVERTEXARRAYSPROC, glGenVertexArrays) \
+    X(PFNGLBINDVERTEXARRAYPROC, glBindVertexArray) \
+    X(PFNGLGENBUFFERSPROC, glGenBuffers) \
+    X(PFNGLBINDBUFFERPROC, glBindBuffer) \
+    X(PFNGLBUFFERDATAPROC, glBufferData) \
+    X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer) \
+    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray) \
+    X(PFNGLUNIFORMMATRIX3FVPROC, glUniformMatrix3fv) \
+    X(PFNGLGENFRAMEBUFFERSPROC, glGenFramebuffers) \
+    X(PFNGLBINDFRAMEBUFFERPROC, glBindFramebuffer) \
+    X(PFNGLGENRENDERBUFFERSPROC, glGenRenderbuffers) \
+    X(PFNGLBINDRENDERBUFFERPROC, glBindRenderbuffer) \
+    X(PFNGLRENDERBUFFERSTORAGEPROC, glRenderbufferStorage) \
+    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, glFramebufferRenderbuffer) \
+    GL_API_TOOLS(X) \
+    X(PFNGLBLENDFUNCSEPARATEPROC, glBlendFuncSeparate)
+
+struct GlApi {
+#define GL_API_FIELD(type, name) type name;
+    GL_API_ENTRIES(GL_API_FIELD)
+#undef GL_API_FIELD
 };
 
 using GlProcLoader = void (*(*)(const char*))();
 
-// Fills the table in its fixed order. Returns the name of the first entry
-// point that cannot be found, or nullptr when all were.
+// Fills the table in its order. Returns the name of the first entry point
+// that cannot be found, or nullptr when all were.
 const char* load_gl_api(GlApi& gl, GlProcLoader load);

@@ -33,7 +33,7 @@ enum {
 };
 
 __attribute__((noreturn)) static void fail(void) {
-    static const char failed[] = "64k: cannot start\n";
+    static const char __attribute__((aligned(1))) failed[] = "64k: cannot start\n"; /* no padding */
     sys(SYS_WRITE, 2, (long)failed, sizeof failed - 1, 0, 0);
     for (;;) sys(SYS_EXIT, 1, 0, 0, 0, 0);
 }
@@ -56,9 +56,9 @@ __attribute__((noreturn, used)) void start(long* sp) {
     sys(SYS_MADVISE, (long)m, sizeof(struct cm), MADV_HUGEPAGE, 0, 0);
     /* Run only the show the packer packed: all of the payload read, and
        the checksum it recorded. */
-    if (cm_unpack(m, payload, out, unpacked_size) != payload + sizeof payload ||
-        cm_checksum(out, unpacked_size) != unpacked_checksum)
-        fail();
+    if (cm_unpack(m, payload, out, unpacked_size) != payload + sizeof payload) fail();
+    cm_addresses(out, unpacked_size, ~0u);
+    if (cm_checksum(out, unpacked_size) != unpacked_checksum) fail();
     long fd = sys(SYS_MEMFD_CREATE, (long)"64k", MFD_CLOEXEC, 0, 0, 0);
     if (fd >= 0 && sys(SYS_WRITE, fd, (long)out, unpacked_size, 0, 0) == unpacked_size)
         sys(SYS_EXECVEAT, fd, (long)"", (long)argv, (long)(argv + *sp + 1), AT_EMPTY_PATH);

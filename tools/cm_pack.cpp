@@ -17,7 +17,9 @@ std::unique_ptr<cm, void (*)(void*)> new_model() {
 
 }  // namespace
 
-std::vector<unsigned char> cm_pack(const std::vector<unsigned char>& bytes) {
+std::vector<unsigned char> cm_pack(const std::vector<unsigned char>& unpacked) {
+    std::vector<unsigned char> bytes = unpacked;
+    if (bytes.size() >= 6) cm_addresses(bytes.data(), static_cast<uint32_t>(bytes.size()), 1);
     const auto m = new_model();
     std::vector<unsigned char> seen(bytes.size()), packed;   // seen: what the model has read
     m->out = seen.data();
@@ -47,6 +49,7 @@ std::vector<unsigned char> cm_unpack(const std::vector<unsigned char>& packed, s
     in.resize(packed.size() + 32 * size + 4);
     const uint8_t* end = cm_unpack(new_model().get(), in.data(), out.data(), static_cast<uint32_t>(size));
     if (read) *read = static_cast<size_t>(end - in.data());
+    if (size >= 6) cm_addresses(out.data(), static_cast<uint32_t>(size), ~0u);
     return out;
 }
 
