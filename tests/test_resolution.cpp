@@ -279,6 +279,33 @@ TEST(ResolutionController, EachStretchStartsWhereItLastWorkedOrWhereTheOneBefore
     EXPECT_EQ(next_level(c, 0.005f, dance), 8) << "and never below its floor";
 }
 
+TEST(ResolutionController, AnUnseenStretchStartsNoHigherThanItsGuessFits) {
+    // The starfield after the rotozoomer: half a second a frame at full size
+    // where the stretch before drew 20 ms frames there.
+    struct Case {
+        const char* name;
+        float guess;   // the pixels' part at full size, guessed beforehand
+        int from;      // the level the stretch before ended at
+        int start;
+    };
+    const Case cases[] = {
+        {"no guess: where the one before ended", 0.0f, 0, 0},
+        {"a light guess: there too", 0.010f, 0, 0},
+        {"a heavy guess: as low as it says", 0.500f, 0, 8},
+        {"a light guess never climbs", 0.010f, 6, 6},
+        {"a heavy one never below the floor", 10.0f, 0, 8},
+    };
+    for (const Case& k : cases) {
+        ResolutionControl c;
+        c.level = k.from;
+        c.stretch = dance - 1;
+        EXPECT_EQ(next_level(c, 0.0f, dance, k.guess), k.start) << k.name;
+        c.settled[dance] = 3;
+        c.stretch = dance - 1;
+        EXPECT_EQ(next_level(c, 0.0f, dance, k.guess), 3) << k.name << ": a stretch seen before starts where it ended";
+    }
+}
+
 TEST(ResolutionController, TheFirstFrameHasNoTimeAndTheFirstStretchStartsAtFullSize) {
     ResolutionControl c;
     EXPECT_EQ(next_level(c, 0.0f, cards), 0);
