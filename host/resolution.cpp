@@ -159,9 +159,10 @@ int next_level(ResolutionControl& c, float frame_seconds, int stretch, float gue
         if (c.stretch >= 0) c.settled[c.stretch] = static_cast<signed char>(c.level);
         int start = c.settled[stretch];
         c.stretch = stretch;
-        // A piece far heavier than the one before would lose its first
-        // frames (half a second each) before they step it down.
-        if (start < 0) start = guess > 0.0f ? fitting_level(c, guess, c.level) : c.level;
+        // From the level before, a piece far heavier would lose its first
+        // frames (half a second each) before they step it down, and one far
+        // lighter would climb to its level a step in a while.
+        if (start < 0) start = guess > 0.0f ? fitting_level(c, guess, 0) : c.level;
         change_level(c, std::min(start, floor_level(stretch)));
         c.other = -1;   // nothing of this stretch measured yet
         c.level_time.fill(0.0f);

@@ -88,10 +88,10 @@ struct ResolutionControl {
 
 // Takes the seconds the last frame took (0 when there was none), and returns
 // the level to draw the next frame at, in stretch. A stretch starts at the
-// level it last ended at, or else where the one before it ended (whose last
-// second crossfades into it in act one), or lower where guess (its pixels'
-// part at full size, guessed beforehand; 0 none) says that would not fit;
-// never below its floor.
+// level it last ended at, or else at the finest level where guess (its
+// pixels' part at full size, guessed beforehand) fits, or without a guess
+// (0) where the one before it ended (whose last second crossfades into it in
+// act one); never below its floor.
 int next_level(ResolutionControl& c, float frame_seconds, int stretch, float guess = 0.0f);
 
 // Where a picture of pw x ph goes in a window of ww x wh: the largest

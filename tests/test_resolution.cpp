@@ -279,9 +279,10 @@ TEST(ResolutionController, EachStretchStartsWhereItLastWorkedOrWhereTheOneBefore
     EXPECT_EQ(next_level(c, 0.005f, dance), 8) << "and never below its floor";
 }
 
-TEST(ResolutionController, AnUnseenStretchStartsNoHigherThanItsGuessFits) {
+TEST(ResolutionController, AnUnseenStretchStartsWhereItsGuessFits) {
     // The starfield after the rotozoomer: half a second a frame at full size
-    // where the stretch before drew 20 ms frames there.
+    // where the stretch before drew 20 ms frames there; the credits after
+    // the Mandelbulb.
     struct Case {
         const char* name;
         float guess;   // the pixels' part at full size, guessed beforehand
@@ -290,9 +291,11 @@ TEST(ResolutionController, AnUnseenStretchStartsNoHigherThanItsGuessFits) {
     };
     const Case cases[] = {
         {"no guess: where the one before ended", 0.0f, 0, 0},
+        {"... wherever that was", 0.0f, 5, 5},
         {"a light guess: there too", 0.010f, 0, 0},
         {"a heavy guess: as low as it says", 0.500f, 0, 8},
-        {"a light guess never climbs", 0.010f, 6, 6},
+        {"a light guess after a heavy piece: at full size at once", 0.010f, 6, 0},
+        {"a middling one: as high as it fits", 0.060f, 6, 3},
         {"a heavy one never below the floor", 10.0f, 0, 8},
     };
     for (const Case& k : cases) {
