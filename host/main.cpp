@@ -163,6 +163,7 @@ static void play(Host& h, Relay& relay) {
                              fit_picture(window_width, window_height, width, height)});
         }
     }
+    if (server_scales) close_x_upscale(server);
 }
 
 int main(int argc, char** argv) {

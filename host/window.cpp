@@ -101,6 +101,7 @@ bool choose_config(Host& h) {
         return fail(out_of_files() ? "out of file descriptors (ulimit -n)"
                                    : "no GLX framebuffer configuration with 8-bit RGB and 24-bit depth");
     h.config = configs[0];
+    XFree(configs);   // the configuration itself stays the display's
     h.visual = glXGetVisualFromFBConfig(h.glx.dpy, h.config);
     if (!h.visual) return fail("the GLX framebuffer configuration has no X visual");
     return true;
@@ -184,6 +185,7 @@ void close_window(Host& h) {
     if (h.glx.contexts[1]) glXDestroyContext(dpy, h.glx.contexts[1]);
     if (h.glx.pbuffer) glXDestroyPbuffer(dpy, h.glx.pbuffer);
     XDestroyWindow(dpy, h.glx.win);
+    XFree(h.visual);
     XCloseDisplay(dpy);
 }
 

@@ -95,6 +95,18 @@ static char* pixels(XUpscale& x, int i, int w, int h) {
     return sp.pixels;
 }
 
+void close_x_upscale(XUpscale& x) {
+    for (ServerPicture& sp : x.parts) {
+        if (!sp.pixmap) continue;
+        XRenderFreePicture(x.dpy, sp.picture);
+        XFreePixmap(x.dpy, sp.pixmap);
+        if (sp.gc) XFreeGC(x.dpy, sp.gc);
+        if (sp.image) XDestroyImage(sp.image);   // and its pixels
+        else XShmDetach(x.dpy, &sp.segment), shmdt(sp.pixels);
+    }
+    if (x.window) XRenderFreePicture(x.dpy, x.window);
+}
+
 void draw_x_upscaled(XUpscale& x, const ShowGl& s, XUpscaleTargets& targets, float t, const ScaledDraw& d) {
     Display* dpy = x.dpy;
     const Placement& p = d.at;

@@ -43,6 +43,9 @@ struct XUpscale {
 // lacks RENDER or its formats.
 bool open_x_upscale(XUpscale& x, Display* dpy, Window win, Visual* visual);
 
+// Frees what the upscale holds, before the display closes.
+void close_x_upscale(XUpscale& x);
+
 // Show time t's frame drawn as d says (d.to unused) in s's context, with its
 // targets: each part drawn and read into the image of a server picture of
 // its size (made anew when the size changes). Then, once the server has

@@ -31,6 +31,7 @@ struct Xvfb {
         if (pid == 0) {
             std::string fd = std::to_string(fds[1]);
             close(fds[0]);
+            unsetenv("LD_PRELOAD");   // a sanitizer's run preloads its runtime: not into the server
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset",
                    shared_memory ? "+extension" : "-extension", "MIT-SHM", static_cast<char*>(nullptr));
             _exit(127);
@@ -66,6 +67,7 @@ struct ShowWindow {
                 open_x_upscale(server, h.glx.dpy, h.glx.win, h.visual->visual);
     }
     ~ShowWindow() {
+        if (server.dpy) close_x_upscale(server);
         if (h.glx.contexts[0]) close_window(h);
     }
     Placement placement() const { return fit_picture(ww, wh, show.width, show.height); }
