@@ -92,10 +92,10 @@ static void* relay_run(void* p) {
             for (int k = 0; k < 2; ++k) {
                 glFinish();
                 double start = now_seconds();
-                XUpscaleDraw d;
+                XUpscaleDraw d;   // the picture alone
                 d.w = v.width / 8;
                 d.h = v.height / 8;
-                d.parts[part_picture].w = 1;
+                d.parts[part_picture] = {0, 0, d.w, d.h};
                 draw_for_x_upscale(v, v.warm_targets, t, 0.0f, d);
                 glFinish();
                 quickest = std::min(quickest, static_cast<float>(now_seconds() - start));

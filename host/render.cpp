@@ -201,11 +201,14 @@ void draw_frame(const ShowGl& s, float t, float b) {
     draw_torus(s, t, b);
 }
 
+// Whether show time t has act one's HUD.
+static bool hud_shown(float t) { return t <= static_cast<float>(epilogue_start); }
+
 // Act one's HUD over the picture at p in the current framebuffer: the
 // program again, alone in its rows' boxes (llvmpipe runs a program for every
 // pixel it draws), premultiplied: what the director draws in.
 static void draw_hud(const ShowGl& s, float t, float b, const Placement& p) {
-    if (t > static_cast<float>(epilogue_start)) return;
+    if (!hud_shown(t)) return;
     use_scene(s, t, b, p, 2.0f);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -232,11 +235,8 @@ XUpscaleDraw x_upscale_parts(const ShowGl& s, float t, int w, int h, const Place
     d.h = h;
     d.at = p;
     d.parts[part_picture] = {0, 0, p.w, p.h};
-    if (torus_frame(t).visible) {
-        TorusBounds box = torus_bounds(p.w, p.h);
-        d.parts[part_torus] = {box.x, box.y, box.w, box.h};
-    }
-    if (t <= static_cast<float>(epilogue_start)) {
+    if (torus_frame(t).visible) d.parts[part_torus] = torus_bounds(p.w, p.h);
+    if (hud_shown(t)) {
         float ky = static_cast<float>(p.h) / static_cast<float>(s.height);
         int bottom = static_cast<int>(std::floor(hud_band_low * ky));
         d.parts[part_hud] = {0, bottom, p.w, static_cast<int>(std::ceil(hud_band_high * ky)) - bottom};
@@ -292,7 +292,7 @@ void draw_for_x_upscale(const ShowGl& s, XUpscaleTargets& targets, float t, floa
     const GlApi& gl = s.gl;
     const Placement& p = d.at;
     for (int i = 0; i < part_count; ++i) {
-        const PartRect& r = d.parts[i];
+        const Placement& r = d.parts[i];
         if (!r.w) continue;
         int w = i ? r.w : d.w, h = i ? r.h : d.h;
         draw_into(gl, targets.parts[i], w, h, i == part_torus);

@@ -27,9 +27,14 @@ struct Target {
     GLuint framebuffer = 0, colour = 0, depth = 0;
     int width = 0, height = 0;
 };
-// Each context's targets for the X server's upscale (draw_for_x_upscale).
+// A frame drawn smaller is put together by the X server (x_upscale.h) from
+// three parts: the scene's picture, scaled up, and the torus and act one's
+// HUD laid over it at the window's resolution, each drawn where it can be
+// (the torus in its bounds, the HUD in the band of its rows).
+enum XPart { part_picture, part_torus, part_hud, part_count };
+// Each context's targets for them (draw_for_x_upscale).
 struct XUpscaleTargets {
-    Target parts[3];   // the picture, the torus and the HUD (XPart)
+    Target parts[part_count];
 };
 
 // What one context draws with. Programs and buffers are shared between
@@ -122,21 +127,13 @@ struct ScaledDraw {
 // show's size over the size drawn at. Leaves d.to bound.
 void draw_scaled(const ShowGl& s, Target& target, float t, float b, const ScaledDraw& d);
 
-// A frame drawn smaller is put together by the X server (x_upscale.h) from
-// three parts: the scene's picture, scaled up, and the torus and act one's
-// HUD laid over it at the window's resolution, each drawn where it can be
-// (the torus in its bounds, the HUD in the band of its rows).
-enum XPart { part_picture, part_torus, part_hud, part_count };
-
-// Where a part goes over the picture placed in the window: window pixels
-// from the placement's lower left corner; w 0 where the frame lacks it.
-struct PartRect {
-    int x = 0, y = 0, w = 0, h = 0;
-};
+// What draw_for_x_upscale draws: the picture w x h, placed at `at`, and
+// where each part goes over it (window pixels from the placement's lower
+// left corner; w 0 where the frame lacks the part).
 struct XUpscaleDraw {
     int w = 0, h = 0;   // the picture's size drawn; the others are drawn at their rectangles' sizes
     Placement at{};
-    PartRect parts[part_count];
+    Placement parts[part_count] = {};
     uint32_t* pixels[part_count] = {};   // where each is read into
 };
 

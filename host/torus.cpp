@@ -70,7 +70,7 @@ static float window_alpha(timeline::Window w, float t) {
     return smoothstep(w.from, w.from + 1.0f, t) * (1.0f - smoothstep(w.to - 1.0f, w.to, t));
 }
 
-TorusBounds torus_bounds(int w, int h) {
+Placement torus_bounds(int w, int h) {
     // As torus.vert: swell 0.18 and lift 0.10 at a full beat, 4.5 ahead,
     // focal length 1.4 on the height. A plane x = k z or y = k z through the
     // eye touches the sphere of radius r about (0, lift, d) where

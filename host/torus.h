@@ -2,6 +2,8 @@
 // The maths (mesh, windows, rotation) is free of GL so that it can be tested
 // on its own; build_torus and draw_torus are the GL side.
 #pragma once
+#include "resolution.h"
+
 #include <array>
 #include <cstdint>
 
@@ -50,10 +52,7 @@ Mat3 torus_rotation(float lt);
 // the projection of the sphere that holds it at its largest swell and lift
 // (torus.vert), with two pixels to spare for its lines. The picture drawn
 // smaller gets the torus laid over it from a target of this size.
-struct TorusBounds {
-    int x, y, w, h;
-};
-TorusBounds torus_bounds(int w, int h);
+Placement torus_bounds(int w, int h);
 
 // What the torus does at show time t.
 struct TorusPass {

@@ -112,7 +112,7 @@ void draw_x_upscaled(XUpscale& x, const ShowGl& s, XUpscaleTargets& targets, flo
     const Placement& p = d.at;
     XUpscaleDraw draw = x_upscale_parts(s, t, d.w, d.h, p);
     for (int i = 0; i < part_count; ++i) {
-        const PartRect& r = draw.parts[i];
+        const Placement& r = draw.parts[i];
         if (r.w) draw.pixels[i] = reinterpret_cast<uint32_t*>(pixels(x, i, i ? r.w : d.w, i ? r.h : d.h));
     }
     draw_for_x_upscale(s, targets, t, beat_pulse(t), draw);
@@ -127,7 +127,7 @@ void draw_x_upscaled(XUpscale& x, const ShowGl& s, XUpscaleTargets& targets, flo
             XRenderComposite(dpy, PictOpClear, x.window, None, x.window, 0, 0, 0, 0, b[0], b[1], b[2], b[3]);
     }
     for (int i = 0; i < part_count; ++i) {
-        const PartRect& r = draw.parts[i];
+        const Placement& r = draw.parts[i];
         if (!r.w) continue;
         ServerPicture& sp = x.parts[i];
         if (sp.image) XPutImage(dpy, sp.pixmap, sp.gc, sp.image, 0, 0, 0, 0, sp.width, sp.height);

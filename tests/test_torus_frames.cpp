@@ -139,7 +139,7 @@ TEST(TorusFrames, InsideItsBoundsAtEveryTurnAndBeat) {
         int w, h;
     };
     for (Size s : {Size{1280, 720}, Size{720, 720}, Size{1920, 1080}, Size{300, 169}}) {
-        const TorusBounds b = torus_bounds(s.w, s.h);
+        const Placement b = torus_bounds(s.w, s.h);
         SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
         for (const timeline::Window& w : timeline::torus_windows)
             for (float t = w.from; t <= w.to; t += 0.05f)
@@ -153,7 +153,7 @@ TEST(TorusFrames, InsideItsBoundsAtEveryTurnAndBeat) {
     for (float t : {10.0f, 12.0f, 14.5f, 45.0f, 47.3f, 50.0f}) {
         const Frame f = render_over_black(t, 640, 360, 1.0f);
         const Box lit = lit_box(f);
-        const TorusBounds b = torus_bounds(640, 360);
+        const Placement b = torus_bounds(640, 360);
         ASSERT_FALSE(lit.empty());
         EXPECT_TRUE(lit.x0 > b.x && lit.x1 < b.x + b.w && lit.y0 > b.y && lit.y1 < b.y + b.h) << "T " << t;
     }
