@@ -239,36 +239,45 @@ inline constexpr Window torus_windows[] = {
 };
 
 // The stretches of show time, each drawn by a scene program of its own that
-// holds only what is on screen in it: one for each act-one piece (the
-// scene that fades in over its last second included), the epilogue's
-// opening, and one for each script row that does not join the row above
-// (the last one's black row lasts until the show quits).
+// holds only what is on screen in it: one for each act-one row, one more for
+// the second in which a scene fades in (drawn with both scenes, and named
+// after the scene it leaves), the epilogue's opening, and one for each script
+// row that does not join the row above (the last one's black row lasts until
+// the show quits). On llvmpipe a scene that is not drawn still costs its
+// code's straight runs, so a program without it is cheaper.
 inline constexpr int stretch_total = [] {
     int n = 1;   // the opening
-    for (const Scene& s : act_one) n += s.piece != nullptr;
+    for (const Scene& s : act_one) n += 1 + s.fades_in;
     for (const Row& r : script) n += !r.joins;
     return n;
 }();
 inline constexpr std::array<int, stretch_total> stretch_starts = [] {
     std::array<int, stretch_total> a{};
     int n = 0;
-    for (int i = 0; i < act_one_scenes; ++i)
-        if (act_one[i].piece) a[n++] = static_cast<int>(scene_start(i));
+    for (int i = 0; i < act_one_scenes; ++i) {
+        if (act_one[i].fades_in) a[n++] = static_cast<int>(scene_start(i) - crossfade);
+        a[n++] = static_cast<int>(scene_start(i));
+    }
     a[n++] = act_one_end;
     for (int r = 0; r < script_rows; ++r)
         if (!script[r].joins) a[n++] = placed[r].from;
     return a;
 }();
-// The piece that begins each stretch.
+// The piece that draws each stretch (of a fade, the scene it leaves).
 inline constexpr std::array<const char*, stretch_total> stretch_pieces = [] {
     std::array<const char*, stretch_total> a{};
     int n = 0;
-    for (const Scene& s : act_one)
-        if (s.piece) a[n++] = s.piece;
+    const char* piece = nullptr;
+    for (const Scene& s : act_one) {
+        if (s.fades_in) a[n++] = piece;
+        if (s.piece) piece = s.piece;
+        a[n++] = piece;
+    }
     a[n++] = opening;
     for (const Row& r : script)
         if (!r.joins) a[n++] = r.piece ? r.piece : "black";
     return a;
 }();
+static_assert(crossfade == 1.0f, "a fade's stretch starts on a whole second");
 
 }  // namespace timeline

@@ -82,26 +82,24 @@ std::string timeline_dispatch() {
          "// that each scene is compiled once.\n"
          "vec3 act_one_scene(int idx, vec2 uv, vec2 fc, float t) {\n"
          "    float st = t - " + num(scene_time_zero) + ";\n";
+    // One call for each row, kept by the programs of the row's seconds: a
+    // program of one card holds only that card's lettering.
+    const char* call = nullptr;
     for (int i = 0; i < act_one_scenes; ++i) {
-        if (!act_one[i].piece) continue;
-        int last = i;
-        while (last + 1 < act_one_scenes && !act_one[last + 1].piece) ++last;
-        std::string cond = last == i ? "idx == " + std::to_string(i)
-                                     : (i == 0 ? "" : "idx >= " + std::to_string(i) + " && ") + "idx <= " +
-                                           std::to_string(last);
-        // lt and dur: constants for a piece of one row, looked up for a group.
-        std::string from = last == i ? num(scene_start(i)) : "SCENE_START[idx]";
-        std::string to = last == i ? num(scene_to(i)) : "SCENE_START[idx + 1]";
-        std::string call = replace_word(replace_word(act_one[i].call, "lt", "(t - " + from + ")"), "dur",
-                                        "(" + to + " - " + from + ")");
-        s += "#if PLAYS_" + upper(stem(act_one[i].piece)) + "\n    if (" + cond + ") return " + call + ";\n#endif\n";
+        if (act_one[i].piece) call = act_one[i].call;
+        std::string from = num(scene_start(i)), to = num(scene_start(i + 1));
+        std::string c = replace_word(replace_word(call, "lt", "(t - " + from + ")"), "dur", "(" + to + " - " + from + ")");
+        s += plays(scene_from(i), scene_start(i + 1)) + "    if (idx == " + std::to_string(i) + ") return " +
+             replace_word(c, "idx", std::to_string(i)) + ";\n#endif\n";
     }
     s += "    return PAPER;\n}\n\nint[10] hud_name(int cur) {\n";
     for (int i = 0; i < act_one_scenes; ++i) {
         int last = i;
         while (last + 1 < act_one_scenes && std::string(act_one[last + 1].hud) == act_one[i].hud) ++last;
         std::string name = std::string(10 - std::string(act_one[i].hud).size(), ' ') + act_one[i].hud;
-        s += last + 1 < act_one_scenes ? "    if (cur <= " + std::to_string(last) + ") return \"" + name + "\";\n"
+        // Each name but the last is kept by the programs of its seconds only.
+        s += last + 1 < act_one_scenes ? plays(scene_start(i), scene_start(last + 1)) + "    if (cur <= " +
+                                             std::to_string(last) + ") return \"" + name + "\";\n#endif\n"
                                        : "    return \"" + name + "\";\n";
         i = last;
     }

@@ -1,7 +1,7 @@
 // Small frames of every stretch (two fifths into its first row) against the hashes recorded in
 // golden_frames.txt: a cheap guard that a change meant to move no pixel moved
-// none. A frame is known by the stretch's piece and its time into the
-// stretch, so that moving a piece keeps its hash; a frame not recorded yet (a
+// none. A frame is known by the stretch's piece and its time since the
+// piece's start, so that moving a piece keeps its hash; a frame not recorded yet (a
 // new piece, or one whose length changed) is reported, not failed. After a
 // change that is meant to alter pictures, look at the frames and record the
 // new hashes with GOLDEN_FRAMES_UPDATE=1.
@@ -39,7 +39,9 @@ TEST(GoldenFrames, EveryStretchAsRecorded) {
         float t = r < 0 ? stretch_middle(i)
                         : timeline::placed[r].from + 0.4f * static_cast<float>(timeline::script[r].seconds);
         char key[96];
-        std::snprintf(key, sizeof key, "%s+%.2f", timeline::stretch_pieces[i], t - stretch_starts[i]);
+        float from = timeline::start_of(timeline::stretch_pieces[i]);   // the piece's first stretch
+        std::snprintf(key, sizeof key, "%s+%.2f", timeline::stretch_pieces[i],
+                      t - (from < 0.0f ? static_cast<float>(stretch_starts[i]) : from));
         now[key] = fnv1a(render_at(t, W, H).rgba);
     }
     if (std::getenv("GOLDEN_FRAMES_UPDATE")) {

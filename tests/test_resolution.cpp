@@ -8,12 +8,14 @@
 
 namespace {
 
-const int cards = 0;        // stretch 0: act one's cards (big lettering)
-const int solids = 2;       // stretch 2: 16-22 s, no text
-const int orbit = 3;
-const int terrain = 5;      // 33-41 s, its credit scroll
-const int credits = 8;      // 57-63 s
-const int dance = 10;       // stretch 10: 69-81 s (floor: the rain's glyphs are later, but the epilogue's)
+// Stretches found through the timeline: the one each piece begins.
+int stretch_of(const char* piece) { return stretch_at(timeline::start_of(piece)); }
+const int cards = stretch_of("act1/cards");         // big lettering
+const int solids = stretch_of("act1/solids");       // no text
+const int orbit = stretch_of("act1/orbit");
+const int terrain = stretch_of("act1/terrain");     // its credit scroll
+const int credits = stretch_of("act1/credits");
+const int dance = stretch_of("epilogue/dance");     // floor: the rain's glyphs are later, but the epilogue's
 const int lowest = scale_level_count - 1;
 
 // Feeds the frame times (seconds, each frame drawn in stretch) and returns

@@ -22,11 +22,15 @@ void main() {
     int cur = 0;
     for (int i = 1; i < FLAT_PAPER; i++) cur += int(t >= SCENE_START[i]);
 
-    // The last second of a scene blends into the next one, which is only
-    // evaluated while its weight is above 0. One loop, never unrolled, so the
-    // current and the incoming scene share one call site.
+    // The last second of a scene from the torus backdrop on blends into the
+    // next one, which is only evaluated while its weight is above 0. One
+    // loop, never unrolled, so the current and the incoming scene share one
+    // call site. The cards' programs have neither the blend nor a finish.
     vec3 col = vec3(0.0);
     if (H < 2.0) {
+#if PLAYS_CARDS && !PLAYS_TORUS_BACKDROP
+        col = act_one_scene(cur, uv, fc, t);
+#else
         vec3 target = vec3(0.0);
         float a = cur >= SCENE_TORUS_BACKDROP ? smoothstep(SCENE_START[cur + 1] - FADE, SCENE_START[cur + 1], t) : 0.0;
         int next = cur >= SCENE_FINALE ? FLAT_PAPER : cur + 1;
@@ -39,11 +43,15 @@ void main() {
         // Finishing pass: soft over paper, strong with a beat pulse elsewhere.
         if (cur == SCENE_TORUS_BACKDROP || cur == SCENE_CREDITS) {
             col *= 1.0 - 0.12 * length(uv);
-        } else if (cur > SCENE_TORUS_BACKDROP) {
+        }
+#if !PLAYS_CREDITS || PLAYS_FINALE
+        else if (cur > SCENE_TORUS_BACKDROP) {
             col *= 1.0 - 0.35 * length(uv);
             col *= 1.0 + 0.30 * B;
             col = pow(max(col, 0.0), vec3(0.85));
         }
+#endif
+#endif
     }
 
     // HUD: title and scene name at the bottom right, timer at the bottom left
