@@ -15,18 +15,28 @@ static float warm_time(int j) {
     return start + 0.5f;
 }
 
-// The programs kept: the first stretch's, the one on screen and the next,
-// and the last drawn in either context.
+// The last stretch built ahead of stretch i: the rest of i's context's run
+// (a fade second after it) and the next run, in the other context.
+static int ahead_end(int i) {
+    int k = i + 1;
+    while (k < stretch_count && stretch_context(k) == stretch_context(i)) ++k;
+    while (k < stretch_count && stretch_context(k) != stretch_context(i)) ++k;
+    return k - 1;
+}
+
+// The programs kept: the first stretch's, the one on screen and those ahead
+// of it, and the last drawn in either context.
 static bool wanted(const Relay& r, int i) {
-    return i == 0 || i == r.main_stretch || i == r.main_stretch + 1 || i == r.in_use[0] || i == r.in_use[1];
+    return i == 0 || (i >= r.main_stretch && i <= ahead_end(r.main_stretch)) || i == r.in_use[0] ||
+           i == r.in_use[1];
 }
 
 // Takes the programs of context c no longer wanted out of its view into
 // gone, for the caller to delete in c; returns how many.
 static int take_unwanted(Relay& r, int c, GLuint* gone) {
     int n = 0;
-    for (int i = c; i < stretch_count; i += 2) {
-        if (!r.built[i] || wanted(r, i)) continue;
+    for (int i = 0; i < stretch_count; ++i) {
+        if (stretch_context(i) != c || !r.built[i] || wanted(r, i)) continue;
         gone[n++] = r.views[c].scenes[i].program;
         r.views[c].scenes[i] = SceneProgram{};
         r.built[i] = r.warmed[i] = false;
@@ -64,10 +74,11 @@ static void* relay_run(void* p) {
     while (!r.stop) {
         int c = r.main_context < 0 ? -1 : 1 - r.main_context;
         bool free = c >= 0 && c != r.main_wants;
-        int j = r.main_stretch + 1;
+        int j = r.main_stretch + 1;   // the first ahead in c not drawn yet
+        while (j <= ahead_end(r.main_stretch) && (stretch_context(j) != c || r.warmed[j])) ++j;
         GLuint gone[stretch_count];
         int n = free ? take_unwanted(r, c, gone) : 0;
-        bool next = free && j < stretch_count && j % 2 == c && !r.warmed[j];
+        bool next = free && j <= ahead_end(r.main_stretch);
         if (n == 0 && !next) {
             pthread_cond_wait(&r.changed, &r.lock);
             continue;
@@ -127,7 +138,7 @@ bool relay_start(Relay& r) {
 
 const ShowGl& relay_frame(Relay& r, float t, void (*switch_to)(void* platform, int c)) {
     double start = now_seconds();
-    int i = stretch_at(t), c = i % 2;
+    int i = stretch_at(t), c = stretch_context(i);
     pthread_mutex_lock(&r.lock);
     r.in_use[r.main_context] = r.main_stretch;   // the last frame was drawn
     r.main_wants = c;   // the thread takes no new job in c meanwhile

@@ -6,8 +6,10 @@
 // makes the other context build stretch i + 1's program and draw it once
 // into small targets of the formats the window's frames go to (warm_frame);
 // when the show reaches stretch i + 1 the frame loop changes context and
-// finds its code ready. Even stretches are drawn with context 0, odd ones
-// with context 1.
+// finds its code ready. The contexts take turns stretch by stretch
+// (stretch_context), but a scene's fade second, too short to build the next
+// scene's program in, is drawn in the context of the stretch before it: the
+// thread builds both while the stretches before them play.
 //
 // The show holds a few programs at a time, not all of them: the thread
 // deletes those left behind, but the first stretch's, where a restart lands.

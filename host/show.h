@@ -35,6 +35,15 @@ constexpr int stretch_last(int i) { return i + 1 < stretch_count ? stretch_start
 // The stretch that draws show time t.
 int stretch_at(float t);
 
+// The context of the relay's two that draws stretch i (host/relay.h): they
+// take turns, but a fade second is drawn in the context of the stretch
+// before it, so that both are built while the stretches before them play.
+constexpr int stretch_context(int i) {
+    int c = 0;
+    for (int k = 1; k <= i; ++k) c ^= !timeline::stretch_is_fade[k];
+    return c;
+}
+
 inline constexpr float quit_time = timeline::quit_second;   // the show ends after this
 inline constexpr float jump_time = timeline::start_of("epilogue/second_prompt");   // Return
 inline constexpr float skip_past = 0.05f;        // space lands this far past a boundary

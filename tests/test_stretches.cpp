@@ -52,11 +52,18 @@ TEST(Stretches, CoverTheShowOnceInOrder) {
 }
 
 TEST(Stretches, BoundariesAgreeWithTheDirector) {
-    // Act one's scene changes are stretch boundaries (the cards share one).
+    // Act one's card and scene changes are stretch boundaries, and so is
+    // the start of every fade, which its own stretch holds.
     std::set<int> starts(stretch_starts.begin(), stretch_starts.end());
-    for (float b : scene_boundaries)
-        if (b >= 8.0f) {
-            EXPECT_TRUE(starts.count(static_cast<int>(b))) << b;
+    for (float b : scene_boundaries) EXPECT_TRUE(starts.count(static_cast<int>(b))) << b;
+    for (int i = 0; i < timeline::act_one_scenes; ++i)
+        if (timeline::act_one[i].fades_in) {
+            int fade = stretch_at(timeline::scene_start(i) - timeline::crossfade);
+            EXPECT_TRUE(timeline::stretch_is_fade[fade]) << i;
+            EXPECT_EQ(stretch_finish(fade), timeline::scene_start(i)) << i;
+            // drawn in the context of the stretch before it, the next scene in the other
+            EXPECT_EQ(stretch_context(fade), stretch_context(fade - 1)) << i;
+            EXPECT_NE(stretch_context(fade + 1), stretch_context(fade)) << i;
         }
     // The director keeps exactly 63 s for act one; the epilogue begins after.
     EXPECT_EQ(stretch_at(63.0f), stretch_at(62.9f));
@@ -144,10 +151,20 @@ std::set<int> settled_programs(Relay& r, const std::set<int>& needed, const std:
     return kept;
 }
 
+// Stretch i and those built ahead of it: the rest of its context's run and
+// the next run, in the other context.
+std::set<int> ahead(int i) {
+    std::set<int> a = {i};
+    int k = i + 1;
+    for (; k < stretch_count && stretch_context(k) == stretch_context(i); ++k) a.insert(k);
+    for (; k < stretch_count && stretch_context(k) != stretch_context(i); ++k) a.insert(k);
+    return a;
+}
+
 // Frames drawn through the relay match the whole text's, however the show
 // moves: forward over boundaries, a jump ahead (Return), a restart (y) and
 // on again over stretches whose programs were deleted. The programs kept are
-// the first stretch's, the current and the next one's, and the last drawn in
+// the first stretch's, the current and those ahead of it, and the last drawn in
 // each context (still bound there: by a frame, or by drawing the stretch
 // after the previous frame's ahead of time); those of the frame loop's
 // context may wait until it changes context, but no other stays.
@@ -159,7 +176,7 @@ TEST(Stretches, RelayDrawsTheSameFramesAndKeepsFewPrograms) {
     ASSERT_TRUE(offscreen_relay_start(o, r));
     std::vector<float> middles = stretch_middles();
     std::vector<float> times;
-    for (int i = 0; i < 6; ++i) times.push_back(middles[i]);
+    for (int i = 0; i < 8; ++i) times.push_back(middles[i]);   // over the first fade second
     times.push_back(jump_time);
     times.push_back(jump_time + 4.0f);
     for (int i = 0; i < 3; ++i) times.push_back(middles[i]);
@@ -172,17 +189,18 @@ TEST(Stretches, RelayDrawsTheSameFramesAndKeepsFewPrograms) {
         EXPECT_TRUE(identical(offscreen_relay_render(o, r, t, beat_pulse(t)),
                               offscreen_render(whole_text(), t, beat_pulse(t))))
             << " at show time " << t << " (stretch " << i << ")";
-        std::set<int> needed = {0, i};
-        if (i + 1 < stretch_count) needed.insert(i + 1);
+        std::set<int> needed = ahead(i);
+        needed.insert(0);
         std::set<int> allowed = needed;
-        allowed.insert({last_drawn[0], last_drawn[1], previous + 1});
+        for (int k : ahead(previous)) allowed.insert(k);
+        allowed.insert({last_drawn[0], last_drawn[1]});
         for (int k : kept)
-            if (k % 2 == i % 2) allowed.insert(k);
+            if (stretch_context(k) == stretch_context(i)) allowed.insert(k);
         kept = settled_programs(r, needed, allowed);
         EXPECT_TRUE(std::includes(kept.begin(), kept.end(), needed.begin(), needed.end())) << " at show time " << t;
         EXPECT_TRUE(std::includes(allowed.begin(), allowed.end(), kept.begin(), kept.end()))
             << " at show time " << t;
-        last_drawn[i % 2] = previous = i;
+        last_drawn[stretch_context(i)] = previous = i;
     }
     offscreen_relay_stop(o, r);
     offscreen_close(o);

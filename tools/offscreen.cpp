@@ -196,6 +196,9 @@ bool offscreen_relay_start(Offscreen& o, Relay& r) {
 }
 
 Frame offscreen_relay_render(Offscreen& o, Relay& r, float t, float b) {
+    // Another offscreen may have made its context current since the last
+    // frame, and relay_frame changes context only for a stretch of the other.
+    if (r.main_context >= 0) bind_for_frames(&o, r.main_context);
     draw_frame(relay_frame(r, t, bind_for_frames), t, b);
     return read_frame(o);
 }

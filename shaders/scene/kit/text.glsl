@@ -11,18 +11,9 @@ const int G_QM = 29314, G_SL = 4772, G_DOT = 2;
 const int D_0 = 31599, D_1 = 11415, D_2 = 29671, D_3 = 29647, D_4 = 23497;
 const int D_5 = 31183, D_6 = 31215, D_7 = 29266, D_8 = 31727, D_9 = 31695;
 
-int digitG(int d) {
-    if (d == 0) return D_0;
-    if (d == 1) return D_1;
-    if (d == 2) return D_2;
-    if (d == 3) return D_3;
-    if (d == 4) return D_4;
-    if (d == 5) return D_5;
-    if (d == 6) return D_6;
-    if (d == 7) return D_7;
-    if (d == 8) return D_8;
-    return D_9;
-}
+// The glyph of digit d; 9's for any other value.
+const int DIGIT_G[10] = int[10](D_0, D_1, D_2, D_3, D_4, D_5, D_6, D_7, D_8, D_9);
+int digitG(int d) { return DIGIT_G[min(uint(d), 9u)]; }
 
 // 1 when fc is a lit pixel of glyph g drawn in the cellW x cellH cell whose
 // bottom-left corner is (x0, y0); the glyph fills the left three quarters.
