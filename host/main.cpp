@@ -133,7 +133,7 @@ static void play(Host& h, Relay& relay) {
     const char* pin = std::getenv("ZD64K_FULL_RES");
     bool full_res = (pin && *pin && *pin != '0') || !server_scales;
     ResolutionControl resolution;
-    XUpscaleTargets targets[2];   // one for each context
+    XUpscaleTargets targets[context_count];   // one for each context
     int window_width = width, window_height = height;
     float frame_start = seconds_since(start_time);
 

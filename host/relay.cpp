@@ -15,20 +15,17 @@ static float warm_time(int j) {
     return start + 0.5f;
 }
 
-// The last stretch built ahead of stretch i: the rest of i's context's run
-// (a fade second after it) and the next run, in the other context.
-static int ahead_end(int i) {
-    int k = i + 1;
-    while (k < stretch_count && stretch_context(k) == stretch_context(i)) ++k;
-    while (k < stretch_count && stretch_context(k) != stretch_context(i)) ++k;
-    return k - 1;
-}
+// How many stretches after the one on screen are built ahead: one in each
+// of the other contexts.
+static constexpr int built_ahead = context_count - 1;
 
 // The programs kept: the first stretch's, the one on screen and those ahead
-// of it, and the last drawn in either context.
+// of it, and the last drawn in each context.
 static bool wanted(const Relay& r, int i) {
-    return i == 0 || (i >= r.main_stretch && i <= ahead_end(r.main_stretch)) || i == r.in_use[0] ||
-           i == r.in_use[1];
+    if (i == 0 || (i >= r.main_stretch && i <= r.main_stretch + built_ahead)) return true;
+    for (int c = 0; c < context_count; ++c)
+        if (i == r.in_use[c]) return true;
+    return false;
 }
 
 // Takes the programs of context c no longer wanted out of its view into
@@ -64,21 +61,31 @@ static double now_seconds() {
     return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
 }
 
-// The thread's work, one job at a time in the context the frame loop neither
+// Whether the thread may take context c: the frame loop neither draws with
+// it nor waits for it.
+static bool free_context(const Relay& r, int c) {
+    return r.main_context >= 0 && c != r.main_context && c != r.main_wants;
+}
+
+// The thread's work, one job at a time in a context the frame loop neither
 // draws with nor waits for: deleting that context's programs left behind;
-// building the next stretch's program; drawing it once.
+// building the program of a stretch ahead, the nearest first; drawing it
+// once.
 static void* relay_run(void* p) {
     Relay& r = *static_cast<Relay*>(p);
-    bool set_up[2] = {true, false};   // context 0 is the frame loop's, set up by init_show_gl
+    bool set_up[context_count] = {true};   // context 0 is the frame loop's, set up by init_show_gl
     pthread_mutex_lock(&r.lock);
     while (!r.stop) {
-        int c = r.main_context < 0 ? -1 : 1 - r.main_context;
-        bool free = c >= 0 && c != r.main_wants;
-        int j = r.main_stretch + 1;   // the first ahead in c not drawn yet
-        while (j <= ahead_end(r.main_stretch) && (stretch_context(j) != c || r.warmed[j])) ++j;
+        int j = r.main_stretch + 1;
+        while (j <= r.main_stretch + built_ahead && j < stretch_count &&
+               (r.warmed[j] || !free_context(r, stretch_context(j))))
+            ++j;
+        bool next = j <= r.main_stretch + built_ahead && j < stretch_count;
         GLuint gone[stretch_count];
-        int n = free ? take_unwanted(r, c, gone) : 0;
-        bool next = free && j <= ahead_end(r.main_stretch);
+        int n = 0, c = next ? stretch_context(j) : -1;
+        for (int k = 0; k < context_count && !next && n == 0; ++k)
+            if (free_context(r, k)) n = take_unwanted(r, c = k, gone);
+        if (next) n = take_unwanted(r, c, gone);
         if (n == 0 && !next) {
             pthread_cond_wait(&r.changed, &r.lock);
             continue;
@@ -129,7 +136,7 @@ static void* relay_run(void* p) {
 }
 
 bool relay_start(Relay& r) {
-    r.views[1] = r.views[0];
+    for (int c = 1; c < context_count; ++c) r.views[c] = r.views[0];
     r.scene_ok = r.views[0].scene_ok;
     r.built[0] = true;   // by init_show_gl
     r.started = pthread_create(&r.thread, nullptr, relay_run, &r) == 0;
@@ -145,7 +152,7 @@ const ShowGl& relay_frame(Relay& r, float t, void (*switch_to)(void* platform, i
     while (r.warm_context == c) pthread_cond_wait(&r.changed, &r.lock);
     r.main_wants = -1;
     if (c != r.main_context) {
-        r.main_context = -1;   // the thread keeps off both while they change hands
+        r.main_context = -1;   // the thread keeps off all while they change hands
         pthread_mutex_unlock(&r.lock);
         switch_to(r.platform, c);
         pthread_mutex_lock(&r.lock);

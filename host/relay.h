@@ -1,15 +1,14 @@
-// Two contexts that share the programs take turns at drawing the show.
+// Three contexts that share the programs take turns at drawing the show.
 //
 // llvmpipe generates a program's code at its first draw, separately in each
 // context, and that takes from a few tens of milliseconds to half a second.
 // So while the frame loop draws stretch i with one context, a second thread
-// makes the other context build stretch i + 1's program and draw it once
-// into small targets of the formats the window's frames go to (warm_frame);
-// when the show reaches stretch i + 1 the frame loop changes context and
-// finds its code ready. The contexts take turns stretch by stretch
-// (stretch_context), but a scene's fade second, too short to build the next
-// scene's program in, is drawn in the context of the stretch before it: the
-// thread builds both while the stretches before them play.
+// makes the others build the programs of stretches i + 1 and i + 2 and draw
+// each once into small targets of the formats the window's frames go to
+// (warm_frame); when the show reaches the next stretch the frame loop changes
+// context and finds its code ready. The contexts take turns stretch by
+// stretch (stretch_context): a stretch's program has the two stretches
+// before it to be built in, as a scene's fade second is short.
 //
 // The show holds a few programs at a time, not all of them: the thread
 // deletes those left behind, but the first stretch's, where a restart lands.
@@ -29,7 +28,7 @@ struct Relay {
     void (*bind)(void* platform, int c) = nullptr;
     void* platform = nullptr;
 
-    ShowGl views[2];               // what each context draws with: its own stretches' programs
+    ShowGl views[context_count];   // what each context draws with: its own stretches' programs
     pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
     pthread_cond_t changed = PTHREAD_COND_INITIALIZER;
     int main_context = 0;          // the frame loop's context; -1 while it changes
@@ -38,7 +37,7 @@ struct Relay {
     int warm_context = -1;         // the context the thread holds, or -1
     bool built[stretch_count] = {};    // the stretches whose programs are linked and kept
     bool warmed[stretch_count] = {};   // ... and whose code is generated
-    int in_use[2] = {0, 0};            // the stretch each context drew last
+    int in_use[context_count] = {};    // the stretch each context drew last
     // Each stretch's pixels' part of a full-size frame, guessed by the thread
     // from a frame of it drawn at an eighth of the size (0 unknown), and the
     // guess for the stretch of the frame relay_frame last handed out.

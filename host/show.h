@@ -35,14 +35,11 @@ constexpr int stretch_last(int i) { return i + 1 < stretch_count ? stretch_start
 // The stretch that draws show time t.
 int stretch_at(float t);
 
-// The context of the relay's two that draws stretch i (host/relay.h): they
-// take turns, but a fade second is drawn in the context of the stretch
-// before it, so that both are built while the stretches before them play.
-constexpr int stretch_context(int i) {
-    int c = 0;
-    for (int k = 1; k <= i; ++k) c ^= !timeline::stretch_is_fade[k];
-    return c;
-}
+// The relay's contexts (host/relay.h) take turns stretch by stretch: three,
+// so that a stretch's program is built while the two before it play (a
+// fade second alone is too short to build the next scene's in).
+inline constexpr int context_count = 3;
+constexpr int stretch_context(int i) { return i % context_count; }
 
 inline constexpr float quit_time = timeline::quit_second;   // the show ends after this
 inline constexpr float jump_time = timeline::start_of("epilogue/second_prompt");   // Return

@@ -278,17 +278,6 @@ inline constexpr std::array<const char*, stretch_total> stretch_pieces = [] {
         if (!r.joins) a[n++] = r.piece ? r.piece : "black";
     return a;
 }();
-// The stretches of a scene's fade second, which the relay builds together
-// with the stretch before it (host/relay.h).
-inline constexpr std::array<bool, stretch_total> stretch_is_fade = [] {
-    std::array<bool, stretch_total> a{};
-    int n = 0;
-    for (const Scene& s : act_one) {
-        if (s.fades_in) a[n++] = true;
-        ++n;
-    }
-    return a;
-}();
 static_assert(crossfade == 1.0f, "a fade's stretch starts on a whole second");
 
 }  // namespace timeline

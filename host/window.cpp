@@ -150,9 +150,10 @@ bool open_window(Host& h, int width, int height, bool fullscreen, const char* ti
     return true;
 }
 
-// The window's GL 3.3 core context, current; and the second context and its
-// pbuffer where the configuration allows, without which every program is
-// built before the first frame and the window's context draws them all.
+// The window's GL 3.3 core context, current; and the relay's other contexts
+// and their pbuffer where the configuration allows, without which every
+// program is built before the first frame and the window's context draws
+// them all.
 bool create_contexts(Host& h) {
     Display* dpy = h.glx.dpy;
     auto create_context = reinterpret_cast<CreateContextAttribsProc>(
@@ -167,13 +168,17 @@ bool create_contexts(Host& h) {
     if (!h.glx.contexts[0]) return fail("cannot create an OpenGL 3.3 core context");
     if (!glXMakeCurrent(dpy, h.glx.win, context)) return fail("cannot make the OpenGL context current");
     static const int pbuffer_attributes[] = {GLX_PBUFFER_WIDTH, 16, GLX_PBUFFER_HEIGHT, 16, None};
+    h.relayed = h.pbuffers;
     if (h.pbuffers) {
         h.glx.pbuffer = glXCreatePbuffer(dpy, h.config, pbuffer_attributes);
-        h.glx.contexts[1] = create_context(dpy, h.config, context, True, context_attributes);
+        for (int c = 1; c < context_count; ++c) {
+            h.glx.contexts[c] = create_context(dpy, h.config, context, True, context_attributes);
+            h.relayed = h.relayed && h.glx.contexts[c];
+        }
         XSync(dpy, False);
     }
-    if (refused) h.glx = {dpy, h.glx.win, 0, {context, nullptr}};   // neither is used or destroyed
-    h.relayed = h.glx.pbuffer && h.glx.contexts[1];
+    if (refused) h.glx = {dpy, h.glx.win, 0, {context}};   // none is used or destroyed
+    h.relayed = h.relayed && h.glx.pbuffer;
     XSetErrorHandler(x_error);
     return true;
 }
@@ -182,7 +187,8 @@ void close_window(Host& h) {
     Display* dpy = h.glx.dpy;
     glXMakeCurrent(dpy, None, nullptr);
     glXDestroyContext(dpy, h.glx.contexts[0]);
-    if (h.glx.contexts[1]) glXDestroyContext(dpy, h.glx.contexts[1]);
+    for (int c = 1; c < context_count; ++c)
+        if (h.glx.contexts[c]) glXDestroyContext(dpy, h.glx.contexts[c]);
     if (h.glx.pbuffer) glXDestroyPbuffer(dpy, h.glx.pbuffer);
     XDestroyWindow(dpy, h.glx.win);
     XFree(h.visual);

@@ -1,6 +1,6 @@
 // The show's window and its GL 3.3 core contexts through GLX: the display,
 // a configuration, the window, the frame loop's context and, where the
-// configuration allows, a second context on a small pbuffer that shares its
+// configuration allows, more contexts on a small pbuffer that share its
 // objects (the relay's, or a tool's builder's). Each step says why in one
 // line when it fails.
 #pragma once
@@ -8,17 +8,19 @@
 #include <X11/Xutil.h>
 #include <GL/glx.h>
 
+#include "show.h"
+
 // The first word of every message: the program's name.
 extern const char* host_name;
 
-// The display, the window, and the relay's two contexts: the frame loop
-// draws into the window, the warming thread into a small pbuffer of the same
+// The display, the window, and the relay's contexts: the frame loop draws
+// into the window, the warming thread into a small pbuffer of the same
 // configuration.
 struct GlxPlatform {
     Display* dpy = nullptr;
     Window win = 0;
     GLXPbuffer pbuffer = 0;
-    GLXContext contexts[2] = {nullptr, nullptr};
+    GLXContext contexts[context_count] = {};
 };
 
 struct Host {
@@ -29,7 +31,7 @@ struct Host {
     XVisualInfo* visual = nullptr;
     Atom delete_atom = 0;
     int width = 0, height = 0;   // the show's size: the window's at start-up
-    bool relayed = false;        // two contexts and the warming thread
+    bool relayed = false;        // the relay's contexts and its warming thread
 };
 
 // RENDER's BadPicture once the X server's upscale is set up: drawing into

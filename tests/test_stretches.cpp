@@ -59,11 +59,8 @@ TEST(Stretches, BoundariesAgreeWithTheDirector) {
     for (int i = 0; i < timeline::act_one_scenes; ++i)
         if (timeline::act_one[i].fades_in) {
             int fade = stretch_at(timeline::scene_start(i) - timeline::crossfade);
-            EXPECT_TRUE(timeline::stretch_is_fade[fade]) << i;
+            EXPECT_EQ(static_cast<float>(stretch_starts[fade]), timeline::scene_start(i) - timeline::crossfade) << i;
             EXPECT_EQ(stretch_finish(fade), timeline::scene_start(i)) << i;
-            // drawn in the context of the stretch before it, the next scene in the other
-            EXPECT_EQ(stretch_context(fade), stretch_context(fade - 1)) << i;
-            EXPECT_NE(stretch_context(fade + 1), stretch_context(fade)) << i;
         }
     // The director keeps exactly 63 s for act one; the epilogue begins after.
     EXPECT_EQ(stretch_at(63.0f), stretch_at(62.9f));
@@ -151,13 +148,10 @@ std::set<int> settled_programs(Relay& r, const std::set<int>& needed, const std:
     return kept;
 }
 
-// Stretch i and those built ahead of it: the rest of its context's run and
-// the next run, in the other context.
+// Stretch i and those built ahead of it, one in each other context.
 std::set<int> ahead(int i) {
-    std::set<int> a = {i};
-    int k = i + 1;
-    for (; k < stretch_count && stretch_context(k) == stretch_context(i); ++k) a.insert(k);
-    for (; k < stretch_count && stretch_context(k) != stretch_context(i); ++k) a.insert(k);
+    std::set<int> a;
+    for (int k = i; k < std::min(i + context_count, stretch_count); ++k) a.insert(k);
     return a;
 }
 
@@ -182,25 +176,28 @@ TEST(Stretches, RelayDrawsTheSameFramesAndKeepsFewPrograms) {
     for (int i = 0; i < 3; ++i) times.push_back(middles[i]);
     times.push_back(middles[stretch_count - 1]);
     times.push_back(middles[stretch_count - 2]);
-    int last_drawn[2] = {0, 0}, previous = 0;
+    // What each context may have drawn last: the frame loop's frame there,
+    // or a stretch the relay has drawn ahead there since.
+    std::set<int> last_drawn[context_count];
+    for (std::set<int>& d : last_drawn) d = {0};
     std::set<int> kept = {0};
     for (float t : times) {
         int i = stretch_at(t);
         EXPECT_TRUE(identical(offscreen_relay_render(o, r, t, beat_pulse(t)),
                               offscreen_render(whole_text(), t, beat_pulse(t))))
             << " at show time " << t << " (stretch " << i << ")";
+        last_drawn[stretch_context(i)] = {i};
         std::set<int> needed = ahead(i);
         needed.insert(0);
         std::set<int> allowed = needed;
-        for (int k : ahead(previous)) allowed.insert(k);
-        allowed.insert({last_drawn[0], last_drawn[1]});
+        for (int k : needed) last_drawn[stretch_context(k)].insert(k);
+        for (const std::set<int>& d : last_drawn) allowed.insert(d.begin(), d.end());
         for (int k : kept)
             if (stretch_context(k) == stretch_context(i)) allowed.insert(k);
         kept = settled_programs(r, needed, allowed);
         EXPECT_TRUE(std::includes(kept.begin(), kept.end(), needed.begin(), needed.end())) << " at show time " << t;
         EXPECT_TRUE(std::includes(allowed.begin(), allowed.end(), kept.begin(), kept.end()))
             << " at show time " << t;
-        last_drawn[stretch_context(i)] = previous = i;
     }
     offscreen_relay_stop(o, r);
     offscreen_close(o);

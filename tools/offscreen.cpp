@@ -147,7 +147,7 @@ Frame offscreen_render_scaled(Offscreen& o, float t, float b, int level) {
 namespace {
 
 EGLContext relay_context(const Offscreen& o, int c) {
-    return c == 0 ? o.context : o.second_context;
+    return c == 0 ? o.context : o.other_contexts[c - 1];
 }
 
 // A framebuffer of context c (made in it on first use) with the given
@@ -181,8 +181,10 @@ void bind_for_frames(void* p, int c) {
 }  // namespace
 
 bool offscreen_relay_start(Offscreen& o, Relay& r) {
-    o.second_context = eglCreateContext(o.display, o.config, o.context, context_attributes);
-    if (o.second_context == EGL_NO_CONTEXT) return false;
+    for (void*& c : o.other_contexts) {
+        c = eglCreateContext(o.display, o.config, o.context, context_attributes);
+        if (c == EGL_NO_CONTEXT) return false;
+    }
     eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, o.context);
     o.frame_fbo[0] = o.framebuffer;
     // The small warming target, shared by both contexts (one warms at a time).
@@ -207,8 +209,10 @@ void offscreen_relay_stop(Offscreen& o, Relay& r) {
     relay_stop(r);
     eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, o.context);
     o.show.gl.glBindFramebuffer(GL_FRAMEBUFFER, o.framebuffer);
-    if (o.second_context) eglDestroyContext(o.display, o.second_context);
-    o.second_context = nullptr;
+    for (void*& c : o.other_contexts) {
+        if (c) eglDestroyContext(o.display, c);
+        c = nullptr;
+    }
 }
 
 void offscreen_close(Offscreen& o) {

@@ -28,10 +28,10 @@ struct Offscreen {
     unsigned framebuffer = 0, colour = 0, depth = 0;
     double compile_seconds = 0.0;   // compile + link of every program built at opening
     int size_limit = 0;             // the largest width or height the driver draws
-    // The relay's second context and each context's framebuffers: the
+    // The relay's other contexts and each context's framebuffers: the
     // frame's, and a small one of the same formats for warming.
-    void* second_context = nullptr;
-    unsigned frame_fbo[2] = {0, 0}, warm_fbo[2] = {0, 0}, warm_colour = 0, warm_depth = 0;
+    void* other_contexts[context_count - 1] = {};
+    unsigned frame_fbo[context_count] = {}, warm_fbo[context_count] = {}, warm_colour = 0, warm_depth = 0;
     Target smaller;   // the picture drawn smaller, see offscreen_render_scaled
 };
 
