@@ -31,8 +31,8 @@ vec3 scene_finale(vec2 uv, float t) {
     vec3 ro = vec3(2.4 * sin(sp), 0.6 * cos(0.7 * sp), 2.4 * cos(sp));
     vec3 rd = rayToOrigin(ro, uv);
 
-    // March (up to 60 steps of 0.9 times the estimate) and then the four
-    // normal samples (a tetrahedron's corners) in one loop, so
+    // March (up to 60 steps of 0.9 times the estimate) and then the six
+    // normal samples (central differences along the axes) in one loop, so
     // that a pixel that has landed takes its samples while its neighbours
     // still march. The first sample, at the camera, lies outside radius 2,
     // where the estimate's first pass stops at once: that step is taken
@@ -47,35 +47,35 @@ vec3 scene_finale(vec2 uv, float t) {
     float tc = -dot(ro, rd);
     float h2 = dot(ro, ro) - tc * tc;
     float sOut = h2 > 1.2996 ? -1.0 : tc + sqrt(1.2996 - h2);
-    int steps = s > sOut ? 1 : 64;   // a ray that misses from the start never enters the loop
+    int steps = s > sOut ? 1 : 66;   // a ray that misses from the start never enters the loop
 
-    // The sample point is p + 0.0012 ax: ax is 0 while marching, then each
-    // normal sample's corner (+--, --+, -+-, +++).
+    // The sample point is p + 0.002 ax: ax is 0 while marching, then each
+    // normal sample's signed axis (+x, -x, +y, -y, +z, -z).
     vec3 n = vec3(0.0), ax = vec3(0.0);
-    int k = -1;   // -1 while marching, then the normal sample 0..3
+    int k = -1;   // -1 while marching, then the normal sample 0..5
     for (int i = ZERO + 1; i < steps; i++) {
-        float e = sdMandel(p + 0.0012 * ax);
+        float e = sdMandel(p + 0.002 * ax);
         if (k >= 0) {
             n += ax * e;
-            if (++k == 4) break;
-            ax = vec3(k == 3 ? 1.0 : -1.0, k < 2 ? -1.0 : 1.0, (k & 1) == 1 ? 1.0 : -1.0);
+            if (++k == 6) break;
+            ax = (k & 1) == 1 ? -ax : (-ax).zxy;
             continue;
         }
         d = e;
-        // Landed within 0.001, or within half a drawn pixel further off,
-        // where finer steps change nothing that is seen.
-        if (d < clamp(0.36 * s * K.y / R.y, 0.001, 0.005) || i == 59) {   // s stays below sOut < 3.7 here, never past 10
+        // Landed within 0.001, or drawn smaller within half a pixel of a
+        // 720-line window (up to 0.005), where finer steps show nothing.
+        if (d < clamp(0.0005 * s * K.y, 0.001, 0.005) || i == 59) {   // s stays below sOut < 3.7 here, never past 10
             // Shaded as surface by the looser test, also when the steps ran out.
             if (d >= 0.01) break;
             k = 0;
-            ax = vec3(1.0, -1.0, -1.0);
+            ax = vec3(1.0, 0.0, 0.0);
             continue;
         }
         s += 0.9 * d;
         p = ro + rd * s;
         if (s > sOut) break;   // the rest of the ray misses
     }
-    if (k < 4) return pFinale(0.7 * length(uv)) * 0.7;
+    if (k < 6) return pFinale(0.7 * length(uv)) * 0.7;
 
     n = normalize(n);
     float diff = max(0.0, dot(n, normalize(vec3(1.0, 1.0, -1.0))));
