@@ -9,18 +9,19 @@ float sdMandel(vec3 p) {
     for (int i = ZERO; i < 5; i++) {
         r = length(z);
         if (r > 2.0) break;
-        float r2 = r * r, r4 = r2 * r2;
-        dr = 8.0 * r4 * r2 * r * dr + 1.0;
-        // The angles times 8 without trigonometry: the unit complex numbers
-        // (cos theta, sin theta) and (cos phi, sin phi) squared three times.
+        float r2 = r * r;
+        dr = 8.0 * r2 * r2 * r2 * r * dr + 1.0;
+        // The angles times 8 without trigonometry: r (cos theta, sin theta)
+        // and the unit (cos phi, sin phi) as complex numbers squared three
+        // times, the first to r^8 (cos 8 theta, sin 8 theta).
         float q2 = max(dot(z.xy, z.xy), 1e-30);
         float iq = inversesqrt(q2);
-        vec2 th = vec2(z.z, q2 * iq) / r, ph = z.xy * iq;
+        vec2 th = vec2(z.z, q2 * iq), ph = z.xy * iq;
         for (int j = 0; j < 3; j++) {
             th = vec2(th.x * th.x - th.y * th.y, 2.0 * th.x * th.y);
             ph = vec2(ph.x * ph.x - ph.y * ph.y, 2.0 * ph.x * ph.y);
         }
-        z = r4 * r4 * vec3(th.y * ph, th.x) + p;
+        z = vec3(th.y * ph, th.x) + p;
     }
     return 0.5 * log(r) * r / dr;
 }
@@ -61,7 +62,9 @@ vec3 scene_finale(vec2 uv, float t) {
             continue;
         }
         d = e;
-        if (d < 0.001 || i == 59) {   // s stays below sOut < 3.7 here, never past 10
+        // Landed within 0.001, or drawn smaller within half a pixel of a
+        // 720-line window (up to 0.005), where finer steps show nothing.
+        if (d < clamp(0.0005 * s * K.y, 0.001, 0.005) || i == 59) {   // s stays below sOut < 3.7 here, never past 10
             // Shaded as surface by the looser test, also when the steps ran out.
             if (d >= 0.01) break;
             k = 0;
