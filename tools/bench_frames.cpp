@@ -2,7 +2,7 @@
 // stretch of the show its program's compile and link, the code generation at
 // its first draw, and the median frame at a time inside it; then, with
 // --run, the frame loop's longest wait for a program in a simulated
-// uninterrupted run with the window's relay of two contexts.
+// uninterrupted run with the window's relay of three contexts.
 #include "offscreen.h"
 #include "show.h"
 #include "tool_util.h"
@@ -25,7 +25,7 @@ const char usage[] =
     "Prints each stretch's program build, code generation and median frame of N\n"
     "(default 5) at WxH (default 1280x720); show times T replace the table of\n"
     "stretches by one row each. --run simulates the whole show at S times the\n"
-    "wall clock with the window's relay of two contexts. --pieces lists each\n"
+    "wall clock with the window's relay of three contexts. --pieces lists each\n"
     "stretch's start and the piece that draws it, from the timeline.\n";
 
 const option options[] = {{"frames", required_argument, nullptr, 'f'}, {"size", required_argument, nullptr, 's'},
