@@ -1,6 +1,6 @@
 // One program per stretch of the show: the stretch table against the
 // director's timeline, the same pixels from each stretch's program as from
-// the whole scene text, the window's relay of two contexts through a run
+// the whole scene text, the window's relay of three contexts through a run
 // with jumps, and a broken piece reported once.
 #include "frames.h"
 

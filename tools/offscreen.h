@@ -57,7 +57,7 @@ Frame offscreen_render(Offscreen& o, float t, float b);
 Frame offscreen_render_scaled(Offscreen& o, float t, float b, int level);
 void offscreen_close(Offscreen& o);
 
-// The window's relay of two contexts (see relay.h) on the offscreen target:
+// The window's relay of three contexts (see relay.h) on the offscreen target:
 // for an Offscreen opened with only the first stretch built, starts the
 // second context and its thread; frames then go through
 // offscreen_relay_render. Returns false when EGL cannot make the context or
