@@ -11,28 +11,15 @@ const vec3 DANCE_B[6] = vec3[6](vec3(0.1, 0.9, 1.0), vec3(1.0, 0.2, 0.4), vec3(0
 const mat4x3 DANCE_GLOW = mat4x3(vec3(1.00, 0.31, 0.78), vec3(0.78, 0.39, 1.00), vec3(0.39, 0.78, 1.00),
                                  vec3(1.00, 0.86, 0.55));
 
-// 2^x for x <= 0, to 1e-4 of itself: cheaper than exp2 on llvmpipe.
-float danceExp2(float x) {
-    x = max(x, -126.0);
-    float n = floor(x), f = x - n;
-    return intBitsToFloat((int(n) + 127) << 23) * (0.999925 + f * (0.695834 + f * (0.226067 + f * 0.0780245)));
-}
-
-// The glow of particle i at the point (rad, u), u its angle in turns. Each
+// The glow of particle i at the point (rad, ka) in polar form. Each
 // particle spirals outward over a life of 4 units, the lives staggered, and
-// glows brightest at mid-life. Called with constant i, so that what depends
-// on i alone folds away.
-float danceGlow(float i, float tau, float rad, float u) {
+// glows brightest at mid-life.
+float danceGlow(float i, float tau, float rad, float ka) {
     float phase = fract(0.371 * i + 0.25 * tau);
     float pr = phase * (0.55 + 0.35 * fract(7.31 * i));
-    // w: the angle from the particle, in turns, wrapped to half a turn
-    float w = u - 0.38181131 * i - phase * (0.31830989 + 0.23873241 * fract(13.71 * i));
-    w -= round(w);
-    float s = w * w;
-    float h = w * (3.14158202 + s * (-5.1671428 + s * (2.54189903 - 0.554636197 * s)));   // sin(pi w)
+    float pa = 2.399 * i + phase * (2.0 + 1.5 * fract(13.71 * i));
     float dr = rad - pr;
-    // exp(-40 |p - q|^2) of the particle p and the point q, by the law of cosines
-    return phase * (0.56 - 0.56 * phase) * danceExp2(-57.707802 * (dr * dr + 4.0 * rad * pr * h * h));
+    return 4.0 * phase * (1.0 - phase) * 0.14 * exp(-40.0 * (dr * dr + 2.0 * rad * pr * (1.0 - cos(ka - pa))));
 }
 
 vec3 scene_dance(vec2 fc, float tau) {
@@ -41,15 +28,29 @@ vec3 scene_dance(vec2 fc, float tau) {
     vec2 uv = vigUv(fc) * (1.0 - 0.06 * beat);    // zoom in on the kick
     int chapter = min(int(tau / 6.0), 3);
     int pal = int(tau * 2.666) % 6;
+    float rad = length(uv);
+    float ang = rad > 0.0 ? atan(uv.y, uv.x) : 0.0;
+    // The angle at which the particles are looked up: folded eight ways
+    // about the centre in the last chapter.
+    float ka = chapter == 1 || chapter == 2 ? ang : mod(ang + 0.5 * tau, 6.28318 / 8.0) - 3.14159 / 8.0;
+    // Sixty particles, summed per colour: particle i has colour i mod 5.
+    vec4 glow = vec4(0.0);
+    float white = 0.0;
     vec3 a, b;
-    for (int k = 0; k < 6; k++)   // unrolled: no table read at a computed index
+    // Unrolled, as the tables are read at k: no table read at a computed
+    // index, and what depends on a particle alone folds.
+    for (int k = 0; k < 6; k++) {
         if (k == pal) {
             a = DANCE_A[k];
             b = DANCE_B[k];
         }
-    float rad = length(uv);
-    float ang = rad > 0.0 ? atan(uv.y, uv.x) : 0.0;
-    float ka = ang;   // angle at which the particles are looked up
+        for (int j = 0; j < 10; j += 5) {
+            float i = float(10 * k + j);
+            glow += vec4(danceGlow(i, tau, rad, ka), danceGlow(i + 1.0, tau, rad, ka),
+                         danceGlow(i + 2.0, tau, rad, ka), danceGlow(i + 3.0, tau, rad, ka));
+            white += danceGlow(i + 4.0, tau, rad, ka);
+        }
+    }
     vec3 col;
     if (chapter == 1) {
         // Warp: one streak per 64th of the circle, running out to 1.5.
@@ -65,9 +66,7 @@ vec3 scene_dance(vec2 fc, float tau) {
         float g3 = 0.5 + 0.5 * sin(20.0 * rad - 5.0 * tau);
         col = mix(a, b, g1 * g2 * g3) * (0.35 + 0.4 * g3);
     } else {
-        // Sawtooth rings and one shockwave every 2.5; the particles are
-        // folded eight ways about the centre.
-        ka = mod(ang + 0.5 * tau, 6.28318 / 8.0) - 3.14159 / 8.0;
+        // Sawtooth rings and one shockwave every 2.5.
         float ring = fract(6.0 * rad - 3.5 * tau);
         col = mix(a, b, ring) * (0.35 + 0.4 * ring)
             + 0.6 * (1.0 - smoothstep(0.0, 0.05, abs(rad - 1.5 * fract(0.4 * tau))));
@@ -75,13 +74,6 @@ vec3 scene_dance(vec2 fc, float tau) {
     col += 0.35 * beat;   // strobe
     float s = starCell(fc);
     if (s > 0.0) col += vec3(1.0, 0.95, 0.85) * 0.9 * (0.5 + 0.5 * sin(100.0 * s + tau * (3.0 + 5.0 * s)));
-    // Sixty particles, summed per colour: particle i has colour i mod 5.
-    vec4 glow = vec4(0.0);
-    float white = 0.0;
-    float u = ka * 0.15915494;
-#define DANCE_5(i) glow += vec4(danceGlow(i, tau, rad, u), danceGlow(i + 1.0, tau, rad, u), danceGlow(i + 2.0, tau, rad, u), danceGlow(i + 3.0, tau, rad, u)); white += danceGlow(i + 4.0, tau, rad, u);
-#define DANCE_20(i) DANCE_5(i) DANCE_5(i + 5.0) DANCE_5(i + 10.0) DANCE_5(i + 15.0)
-    DANCE_20(0.0) DANCE_20(20.0) DANCE_20(40.0)
     col += DANCE_GLOW * glow + white;
     float h = 200.0 * (1.0 + 0.35 * beat);
     TEXT_ROW(col, "DANCE", fc, 0.5 * R.x, 0.5, 0.5 * (R.y - h), 0.8 * h, h, vec3(1.0), 0.9)
