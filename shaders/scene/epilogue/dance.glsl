@@ -28,15 +28,29 @@ vec3 scene_dance(vec2 fc, float tau) {
     vec2 uv = vigUv(fc) * (1.0 - 0.06 * beat);    // zoom in on the kick
     int chapter = min(int(tau / 6.0), 3);
     int pal = int(tau * 2.666) % 6;
+    float rad = length(uv);
+    float ang = rad > 0.0 ? atan(uv.y, uv.x) : 0.0;
+    // The angle at which the particles are looked up: folded eight ways
+    // about the centre in the last chapter.
+    float ka = chapter == 1 || chapter == 2 ? ang : mod(ang + 0.5 * tau, 6.28318 / 8.0) - 3.14159 / 8.0;
+    // Sixty particles, summed per colour: particle i has colour i mod 5.
+    vec4 glow = vec4(0.0);
+    float white = 0.0;
     vec3 a, b;
-    for (int k = 0; k < 6; k++)   // unrolled: no table read at a computed index
+    // Unrolled, as the tables are read at k: no table read at a computed
+    // index, and what depends on a particle alone folds.
+    for (int k = 0; k < 6; k++) {
         if (k == pal) {
             a = DANCE_A[k];
             b = DANCE_B[k];
         }
-    float rad = length(uv);
-    float ang = rad > 0.0 ? atan(uv.y, uv.x) : 0.0;
-    float ka = ang;   // angle at which the particles are looked up
+        for (int j = 0; j < 10; j += 5) {
+            float i = float(10 * k + j);
+            glow += vec4(danceGlow(i, tau, rad, ka), danceGlow(i + 1.0, tau, rad, ka),
+                         danceGlow(i + 2.0, tau, rad, ka), danceGlow(i + 3.0, tau, rad, ka));
+            white += danceGlow(i + 4.0, tau, rad, ka);
+        }
+    }
     vec3 col;
     if (chapter == 1) {
         // Warp: one streak per 64th of the circle, running out to 1.5.
@@ -52,9 +66,7 @@ vec3 scene_dance(vec2 fc, float tau) {
         float g3 = 0.5 + 0.5 * sin(20.0 * rad - 5.0 * tau);
         col = mix(a, b, g1 * g2 * g3) * (0.35 + 0.4 * g3);
     } else {
-        // Sawtooth rings and one shockwave every 2.5; the particles are
-        // folded eight ways about the centre.
-        ka = mod(ang + 0.5 * tau, 6.28318 / 8.0) - 3.14159 / 8.0;
+        // Sawtooth rings and one shockwave every 2.5.
         float ring = fract(6.0 * rad - 3.5 * tau);
         col = mix(a, b, ring) * (0.35 + 0.4 * ring)
             + 0.6 * (1.0 - smoothstep(0.0, 0.05, abs(rad - 1.5 * fract(0.4 * tau))));
@@ -62,15 +74,6 @@ vec3 scene_dance(vec2 fc, float tau) {
     col += 0.35 * beat;   // strobe
     float s = starCell(fc);
     if (s > 0.0) col += vec3(1.0, 0.95, 0.85) * 0.9 * (0.5 + 0.5 * sin(100.0 * s + tau * (3.0 + 5.0 * s)));
-    // Sixty particles, summed per colour: particle i has colour i mod 5.
-    vec4 glow = vec4(0.0);
-    float white = 0.0;
-    for (int i = ZERO; i < 60; i += 5) {
-        float fi = float(i);
-        glow += vec4(danceGlow(fi, tau, rad, ka), danceGlow(fi + 1.0, tau, rad, ka),
-                     danceGlow(fi + 2.0, tau, rad, ka), danceGlow(fi + 3.0, tau, rad, ka));
-        white += danceGlow(fi + 4.0, tau, rad, ka);
-    }
     col += DANCE_GLOW * glow + white;
     float h = 200.0 * (1.0 + 0.35 * beat);
     TEXT_ROW(col, "DANCE", fc, 0.5 * R.x, 0.5, 0.5 * (R.y - h), 0.8 * h, h, vec3(1.0), 0.9)
