@@ -246,17 +246,21 @@ XUpscaleDraw x_upscale_parts(const ShowGl& s, float t, int w, int h, const Place
 
 // Makes t w x h, creating it the first time, and binds it for drawing. The
 // picture alone is drawn into it: no depth is needed, but for the torus.
+// Its colour is a texture whose texels lie in the order they are read back
+// in (BGRA, from the unsized format and the data's): llvmpipe then copies
+// them, where it turns each pixel of a renderbuffer over (1615x908: 0.5 ms
+// instead of 2.2).
 static void draw_into(const GlApi& gl, Target& t, int w, int h, bool depth = false) {
     if (!t.framebuffer) {
         gl.glGenFramebuffers(1, &t.framebuffer);
-        gl.glGenRenderbuffers(1, &t.colour);
+        glGenTextures(1, &t.colour);
         if (depth) gl.glGenRenderbuffers(1, &t.depth);
     }
     gl.glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     if (w != t.width || h != t.height) {
-        gl.glBindRenderbuffer(GL_RENDERBUFFER, t.colour);
-        gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-        gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.colour);
+        glBindTexture(GL_TEXTURE_2D, t.colour);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.colour, 0);
         if (depth) {
             gl.glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
             gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
