@@ -16,7 +16,9 @@ start_xvfb 640x360
 # Each build's start-up is printed, as a figure with no limit: from its start
 # to its first card on screen. Then Return jumps both to the second prompt,
 # whose first row and screen stand still for 4 s: the top of the window is
-# the same frame in both.
+# the same frame in both. The shot is taken 2 s in: a jump waits for the
+# code of the stretch it lands in, and for the relay's job in that
+# stretch's context.
 prompt() {   # prompt NAME: shot of the window during the second prompt
   local started=$(date +%s%N)
   SHOW=$1 start_show || return 1
@@ -28,7 +30,7 @@ prompt() {   # prompt NAME: shot of the window during the second prompt
   echo "$2: the first card after $(( ($(date +%s%N) - started) / 1000000 )) ms ($(pixel "$WORK/first.png" 20 20))"
   wait_time 0 60 60 >/dev/null
   hold_key Return 1
-  sleep 1
+  sleep 2
   shot "$WORK/$2.png"
   pass "$2: window \"64k\""
 }
