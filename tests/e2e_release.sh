@@ -16,9 +16,9 @@ start_xvfb 640x360
 # Each build's start-up is printed, as a figure with no limit: from its start
 # to its first card on screen. Then Return jumps both to the second prompt,
 # whose first row and screen stand still for 4 s: the top of the window is
-# the same frame in both. The shot is taken 2 s in: a jump waits for the
-# code of the stretch it lands in, and for the relay's job in that
-# stretch's context.
+# the same frame in both. A jump waits for the code of the stretch it lands
+# in, and for the relay's job in that stretch's context: the shot is taken
+# once the card is gone (within 3 s), half a second later.
 prompt() {   # prompt NAME: shot of the window during the second prompt
   local started=$(date +%s%N)
   SHOW=$1 start_show || return 1
@@ -30,7 +30,12 @@ prompt() {   # prompt NAME: shot of the window during the second prompt
   echo "$2: the first card after $(( ($(date +%s%N) - started) / 1000000 )) ms ($(pixel "$WORK/first.png" 20 20))"
   wait_time 0 60 60 >/dev/null
   hold_key Return 1
-  sleep 2
+  for _ in $(seq 12); do
+    shot "$WORK/$2.png"
+    [ "$(pixel "$WORK/$2.png" 20 20)" != "$(pixel "$WORK/first.png" 20 20)" ] && break
+    sleep 0.25
+  done
+  sleep 0.5
   shot "$WORK/$2.png"
   pass "$2: window \"64k\""
 }
