@@ -43,6 +43,7 @@
     X(PFNGLBINDRENDERBUFFERPROC, glBindRenderbuffer) \
     X(PFNGLRENDERBUFFERSTORAGEPROC, glRenderbufferStorage) \
     X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, glFramebufferRenderbuffer) \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, glFramebufferTexture2D) \
     GL_API_TOOLS(X) \
     X(PFNGLBLENDFUNCSEPARATEPROC, glBlendFuncSeparate)
 

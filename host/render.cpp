@@ -260,7 +260,7 @@ static void draw_into(const GlApi& gl, Target& t, int w, int h, bool depth = fal
     if (w != t.width || h != t.height) {
         glBindTexture(GL_TEXTURE_2D, t.colour);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.colour, 0);
+        gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.colour, 0);
         if (depth) {
             gl.glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
             gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);

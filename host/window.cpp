@@ -168,17 +168,15 @@ bool create_contexts(Host& h) {
     if (!h.glx.contexts[0]) return fail("cannot create an OpenGL 3.3 core context");
     if (!glXMakeCurrent(dpy, h.glx.win, context)) return fail("cannot make the OpenGL context current");
     static const int pbuffer_attributes[] = {GLX_PBUFFER_WIDTH, 16, GLX_PBUFFER_HEIGHT, 16, None};
-    h.relayed = h.pbuffers;
     if (h.pbuffers) {
         h.glx.pbuffer = glXCreatePbuffer(dpy, h.config, pbuffer_attributes);
-        for (int c = 1; c < context_count; ++c) {
+        for (int c = 1; c < context_count; ++c)
             h.glx.contexts[c] = create_context(dpy, h.config, context, True, context_attributes);
-            h.relayed = h.relayed && h.glx.contexts[c];
-        }
         XSync(dpy, False);
     }
     if (refused) h.glx = {dpy, h.glx.win, 0, {context}};   // none is used or destroyed
-    h.relayed = h.relayed && h.glx.pbuffer;
+    h.relayed = h.glx.pbuffer;
+    for (int c = 1; c < context_count; ++c) h.relayed = h.relayed && h.glx.contexts[c];
     XSetErrorHandler(x_error);
     return true;
 }

@@ -187,7 +187,7 @@ bool offscreen_relay_start(Offscreen& o, Relay& r) {
     }
     eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, o.context);
     o.frame_fbo[0] = o.framebuffer;
-    // The small warming target, shared by both contexts (one warms at a time).
+    // The small warming target, shared by the contexts (one warms at a time).
     o.warm_colour = new_renderbuffer(o.show.gl, GL_RGBA8, 16, 16);
     o.warm_depth = new_renderbuffer(o.show.gl, GL_DEPTH_COMPONENT24, 16, 16);
     glFinish();
@@ -199,7 +199,7 @@ bool offscreen_relay_start(Offscreen& o, Relay& r) {
 
 Frame offscreen_relay_render(Offscreen& o, Relay& r, float t, float b) {
     // Another offscreen may have made its context current since the last
-    // frame, and relay_frame changes context only for a stretch of the other.
+    // frame, and relay_frame changes context only for a stretch of another.
     if (r.main_context >= 0) bind_for_frames(&o, r.main_context);
     draw_frame(relay_frame(r, t, bind_for_frames), t, b);
     return read_frame(o);
