@@ -17,8 +17,10 @@ start_xvfb 640x360
 # to its first card on screen. Then Return jumps both to the second prompt,
 # whose first row and screen stand still for 4 s: the top of the window is
 # the same frame in both. A jump waits for the code of the stretch it lands
-# in, and for the relay's job in that stretch's context: the shot is taken
-# once the card is gone (within 3 s), half a second later.
+# in, and for the relay's job in that stretch's context; a frame loop that
+# waits longer than a press lasts (on a loaded machine) would not see it.
+# So Return is held until the card is gone (at most 5 s), and the shot is
+# taken half a second later.
 prompt() {   # prompt NAME: shot of the window during the second prompt
   local started=$(date +%s%N)
   SHOW=$1 start_show || return 1
@@ -29,12 +31,13 @@ prompt() {   # prompt NAME: shot of the window during the second prompt
   done
   echo "$2: the first card after $(( ($(date +%s%N) - started) / 1000000 )) ms ($(pixel "$WORK/first.png" 20 20))"
   wait_time 0 60 60 >/dev/null
-  hold_key Return 1
-  for _ in $(seq 12); do
+  xdotool keydown Return
+  for _ in $(seq 20); do
     shot "$WORK/$2.png"
     [ "$(pixel "$WORK/$2.png" 20 20)" != "$(pixel "$WORK/first.png" 20 20)" ] && break
     sleep 0.25
   done
+  xdotool keyup Return
   sleep 0.5
   shot "$WORK/$2.png"
   pass "$2: window \"64k\""
