@@ -156,13 +156,25 @@ static void account(ResolutionControl& c, float dt) {
 int next_level(ResolutionControl& c, float frame_seconds, int stretch, float guess) {
     if (c.stretch >= 0 && frame_seconds > 0.0f) account(c, frame_seconds);
     if (stretch != c.stretch) {
-        if (c.stretch >= 0) c.settled[c.stretch] = static_cast<signed char>(c.level);
+        if (c.stretch >= 0) {
+            c.settled[c.stretch] = static_cast<signed char>(c.level);
+            // The relay guesses from frames of its own, which share the
+            // cores with the frame loop's: too high, by what the stretch's
+            // frames then tell (several times, on two cores). A guess
+            // that looks low was seen from a level where a small error in
+            // the fixed part makes the pixels' part look larger: it stands.
+            float seen = c.level_time[c.level];
+            if (c.guess > 0.0f && c.level > 0 && seen > 0.0f && c.frames_here >= settle_frames)
+                blend(c.guess_scale, c.guess_scaled, std::min(1.0f, pixels_part(c, seen, c.level) / c.guess)),
+                    c.guess_scaled = true;
+        }
         int start = c.settled[stretch];
         c.stretch = stretch;
+        c.guess = guess;
         // From the level before, a piece far heavier would lose its first
         // frames (half a second each) before they step it down, and one far
         // lighter would climb to its level a step in a while.
-        if (start < 0) start = guess > 0.0f ? fitting_level(c, guess, 0) : c.level;
+        if (start < 0) start = guess > 0.0f ? fitting_level(c, guess * c.guess_scale, 0) : c.level;
         change_level(c, std::min(start, floor_level(stretch)));
         c.other = -1;   // nothing of this stretch measured yet
         c.level_time.fill(0.0f);

@@ -77,6 +77,9 @@ struct ResolutionControl {
     bool tried_full = false; // this stretch has stepped up to full size
     float quickest = 0.0f;   // the quickest frame drawn smaller so far, 0 none
     int other = -1;      // the level before the last change in this stretch
+    float guess = 0.0f;  // this stretch's guess, 0 none
+    float guess_scale = 1.0f;   // what the stretches' frames told of their pixels' part, over their guesses
+    bool guess_scaled = false;
     std::array<float, scale_level_count> level_time{};   // this stretch's frame time at each level, 0 unseen
     std::array<float, slow_frames> recent{};   // the last frames, not yet in level_time
     std::array<signed char, stretch_count> settled = [] {   // each stretch's last level, -1 unseen
@@ -91,7 +94,8 @@ struct ResolutionControl {
 // level it last ended at, or else at the finest level where guess (its
 // pixels' part at full size, guessed beforehand) fits, or without a guess
 // (0) where the one before it ended (whose last second crossfades into it in
-// act one); never below its floor.
+// act one); never below its floor. A guess is taken to be as far off as
+// those of the stretches before, drawn smaller, turned out to be.
 int next_level(ResolutionControl& c, float frame_seconds, int stretch, float guess = 0.0f);
 
 // Where a picture of pw x ph goes in a window of ww x wh: the largest

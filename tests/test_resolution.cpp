@@ -311,6 +311,35 @@ TEST(ResolutionController, AnUnseenStretchStartsWhereItsGuessFits) {
     }
 }
 
+TEST(ResolutionController, GuessesAreTakenAsFarOffAsTheLastOnesTurnedOut) {
+    // Stretches one after another, each 200 frames of the same cost model
+    // (120 ms at full size, 4 ms fixed: level 5 fits), guessed at `off`
+    // times their cost. The first starts where its raw guess fits; the
+    // later ones where their guess, scaled by what the ones before showed,
+    // fits: where the first settled. A right guess is kept as it is, and
+    // so is one too low (the relay's frames only ever take longer than
+    // the frame loop's).
+    const float full = 0.120f, fixed = 0.004f;
+    struct Case { float off; int first_start, later_start, settled; };
+    for (const Case& k : {Case{3.0f, 8, 5, 5}, Case{1.0f, 5, 5, 5}, Case{0.5f, 3, 3, 5}}) {
+        ResolutionControl c;
+        std::vector<int> starts;
+        int level = 0;
+        float dt = 0.0f;
+        for (int s = dance; s < dance + 4; ++s)
+            for (int i = 0; i < 200; ++i) {
+                level = next_level(c, dt, s, k.off * full);
+                if (i == 0) starts.push_back(level);
+                float p = level_scale(level);
+                dt = fixed + full * p * p;
+            }
+        EXPECT_EQ(starts[0], k.first_start) << k.off << " times the cost";
+        EXPECT_EQ(level, k.settled) << k.off << " times the cost";
+        for (size_t i = 1; i < starts.size(); ++i)
+            EXPECT_EQ(starts[i], k.later_start) << k.off << " times the cost, stretch " << i;
+    }
+}
+
 TEST(ResolutionController, TheFirstFrameHasNoTimeAndTheFirstStretchStartsAtFullSize) {
     ResolutionControl c;
     EXPECT_EQ(next_level(c, 0.0f, cards), 0);
