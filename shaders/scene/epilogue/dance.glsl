@@ -31,7 +31,7 @@ vec3 scene_dance(vec2 fc, float tau) {
     float rad = length(uv);
     float ang = rad > 0.0 ? atan(uv.y, uv.x) : 0.0;
     // The angle at which the particles are looked up: folded eight ways
-    // about the centre in the last chapter.
+    // about the centre in the sawtooth chapters, the first and the last.
     float ka = chapter == 1 || chapter == 2 ? ang : mod(ang + 0.5 * tau, 6.28318 / 8.0) - 3.14159 / 8.0;
     // Sixty particles, summed per colour: particle i has colour i mod 5.
     vec4 glow = vec4(0.0);
