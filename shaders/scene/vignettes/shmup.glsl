@@ -10,11 +10,6 @@ const vec4 SHMUP_STAR[3] = vec4[3](vec4(0.994, 0.55, 0.55, 0.65), vec4(0.995, 0.
 const vec3 SHMUP_ALIEN[5] = vec3[5](vec3(1.0, 0.30, 0.70), vec3(0.40, 1.0, 0.60), vec3(1.0, 0.85, 0.20),
                                     vec3(0.50, 0.60, 1.0), vec3(1.0, 0.50, 0.30));
 
-// Strictly inside the box of half-size h centred at the origin.
-bool shmupBox(vec2 p, vec2 h) {
-    return abs(p.x) < h.x && abs(p.y) < h.y;
-}
-
 vec3 scene_shmup(vec2 fc, float x) {
     vec2 uv = vigUv(fc);
     vec3 col = vec3(0.02, 0.01, 0.10);
@@ -42,11 +37,13 @@ vec3 scene_shmup(vec2 fc, float x) {
     vec2 cp = sp - vec2(0.015, 0.006);
     if (dot(cp, cp) < 0.00035) col = vec3(0.55, 0.95, 1.0);
     // Twelve bullets, one fired every 0.15, each at the height the ship had
-    // when it was fired.
-    for (int b = ZERO; b < 12; b++) {
+    // when it was fired: they lie along the path the ship's height traces
+    // at their speed, and only pixels near it test them.
+    bool near = abs(uv.y - 0.38 * sin(1.2 * (x - 0.5 * uv.x - 0.31))) < 0.015;
+    for (int b = ZERO; b < 12 && near; b++) {
         float age = mod(x + 0.15 * float(b), 1.8);
         vec2 bp = vec2(-0.62 + 2.0 * age, 0.38 * sin(1.2 * (x - age)));
-        if (bp.x < 1.5 && shmupBox(uv - bp, vec2(0.025, 0.006))) col = vec3(1.0, 1.0, 0.30);
+        if (bp.x < 1.5 && inBox(uv - bp, vec2(0.025, 0.006))) col = vec3(1.0, 1.0, 0.30);
     }
     // Five aliens on staggered cycles of 2.6; each explodes at a point drawn
     // afresh every cycle, its explosion riding its bobbing lane.
@@ -58,8 +55,8 @@ vec3 scene_shmup(vec2 fc, float x) {
         float e = life - (1.4 - xd) / 1.15;   // time since its death
         if (e < 0.0) {
             vec2 p = uv - vec2(1.4 - 1.15 * life, ya);
-            if (shmupBox(p, vec2(0.045, 0.025)) || shmupBox(p - vec2(0.0, 0.030), vec2(0.025, 0.015))
-                || shmupBox(vec2(abs(p.x) - 0.045, p.y + 0.030), vec2(0.015)))
+            if (inBox(p, vec2(0.045, 0.025)) || inBox(p - vec2(0.0, 0.030), vec2(0.025, 0.015))
+                || inBox(vec2(abs(p.x) - 0.045, p.y + 0.030), vec2(0.015)))
                 for (int i = 0; i < 5; i++)   // unrolled: no table read at a computed index
                     if (i == a) col = SHMUP_ALIEN[i];
         } else if (e < 0.5) {
@@ -70,7 +67,7 @@ vec3 scene_shmup(vec2 fc, float x) {
             // Eight sparks at 0.8 r, 45 degrees apart: the direction turns
             // by a fixed rotation from spark to spark.
             vec2 dir = vec2(1.0, 0.0);
-            for (int k = ZERO; k < 8; k++) {
+            for (int k = ZERO; k < 8 && abs(lp - 0.8 * r) < 0.03; k++) {
                 vec2 q = p - dir * (0.8 * r);
                 if (dot(q, q) < 0.0006) col += c * fade * 1.2;
                 dir = vec2(dir.x - dir.y, dir.x + dir.y) * 0.7071068;
