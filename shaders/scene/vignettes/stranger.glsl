@@ -5,9 +5,11 @@ vec3 scene_stranger(vec2 fc, float x) {
     // dot k of strand i is (cos(a + 3 f), sin(1.3 a + 2 f)) * 0.5 f with
     // a = 0.5 i + 0.3 x and f = k / 10, the sums of angles expanded so that
     // the unrolled dots share the strand's sines and cosines; each dot under
-    // the pixel adds the same red, so they are counted first.
+    // the pixel adds the same red, so they are counted first. The dots keep
+    // to |x| <= 0.5 f <= 0.45 and reach 0.002 past it, so the pixels beyond
+    // 0.46 skip the strands.
     float n = 0.0;
-    for (int i = ZERO; i < 12; i++) {
+    for (int i = ZERO; i < 12 && abs(uv.x) < 0.46; i++) {
         float a = 0.5 * float(i) + 0.3 * x;
         vec4 cs = vec4(cos(a), sin(a), cos(1.3 * a), sin(1.3 * a));
         for (int k = 0; k < 10; k++) {
