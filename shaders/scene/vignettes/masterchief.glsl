@@ -2,9 +2,13 @@ vec3 scene_masterchief(vec2 fc, float x) {
     vec2 uv = vigUv(fc);
     vec3 col = vec3(0.02, 0.05, 0.10);
     if (starCell(fc) > 0.0) col += 0.9;
+    // Dot i sits at angle 0.0628 i (mod 100 dots) of the ring squashed to a
+    // circle, where a pixel in reach of a dot lies within 0.061 of its angle:
+    // only the dots nearest the pixel's angle are tested.
+    float k = atan(14.0 * (uv.y + 0.15), uv.x) / 0.0628;
     if (abs(uv.y + 0.15) < 0.054)   // the ring's band; no dot reaches beyond it
-        for (int i = ZERO; i < 100; i++) {
-            float a = 0.0628 * float(i);
+        for (int i = int(k) - 1; i < int(k) + 3; i++) {
+            float a = 0.0628 * mod(float(i), 100.0);
             if (length(uv - vec2(0.7 * cos(a), -0.15 + 0.05 * sin(a))) < 0.003) col = vec3(0.75, 0.85, 1.0);
         }
     vec2 p = uv - vec2(0.0, 0.05);   // the helmet's frame
