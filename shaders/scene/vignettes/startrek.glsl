@@ -4,10 +4,12 @@ vec3 scene_startrek(vec2 fc, float x) {
     // Warp streaks: streak i lies along direction 0.1 i (i < 60), centred at
     // distance s from the centre and 0.3 s long, 0.002 wide. Beyond 0.0045 of
     // the centre (where the hull covers all) only the seven streaks whose
-    // directions lie nearest the pixel's can reach it, so only they are tested.
-    int i0 = int(round(mod(atan(uv.y, uv.x), 6.2832) / 0.1));
-    for (int m = ZERO; m < 7; m++) {
-        int i = int(mod(float(i0 + m - 3), 63.0));
+    // directions lie nearest the pixel's can reach it, so only they are tested;
+    // beyond 0.03 a streak reaching it lies within 0.034 of its direction, so
+    // only the nearest one.
+    int i0 = int(round(mod(atan(uv.y, uv.x), 6.2832) / 0.1)), n = length(uv) < 0.03 ? 7 : 1;
+    for (int m = ZERO; m < n; m++) {
+        int i = int(mod(float(i0 + m - n / 2), 63.0));
         vec2 u = vec2(cos(0.1 * float(i)), sin(0.1 * float(i)));
         float s = fract(0.37 * float(i) + 0.3 * x);
         vec2 d = uv - s * u;
