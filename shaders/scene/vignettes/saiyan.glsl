@@ -1,7 +1,7 @@
-// The sparks' hashes depend on the spark alone, so the compiler folds them:
+// The sparks' hashes depend on the spark alone, so the compiler folds them
+// in the unrolled loops (two runs of 15: Mesa unrolls up to about 20 passes):
 // x of spark i, and the phase of its rise before the time is added.
 #define SPARK(i) vec2(fract(sin(7.0 * i) * 43.0) * 1.4 - 0.7, sin(13.0 * i) * 17.0)
-const vec2 SPARKS[30] = vec2[30](SPARK(0.0), SPARK(1.0), SPARK(2.0), SPARK(3.0), SPARK(4.0), SPARK(5.0), SPARK(6.0), SPARK(7.0), SPARK(8.0), SPARK(9.0), SPARK(10.0), SPARK(11.0), SPARK(12.0), SPARK(13.0), SPARK(14.0), SPARK(15.0), SPARK(16.0), SPARK(17.0), SPARK(18.0), SPARK(19.0), SPARK(20.0), SPARK(21.0), SPARK(22.0), SPARK(23.0), SPARK(24.0), SPARK(25.0), SPARK(26.0), SPARK(27.0), SPARK(28.0), SPARK(29.0));
 
 vec3 scene_saiyan(vec2 fc, float x) {
     vec2 u = vigUv(fc);
@@ -20,8 +20,13 @@ vec3 scene_saiyan(vec2 fc, float x) {
         if (abs(u.x - (-0.05 + 0.015 * f)) < 0.010 && u.y > 0.11 && u.y < t) col = vec3(1.0, 0.90, 0.20);
     }
     // Sparks rising through the band |y| < 0.45 and wrapping.
-    for (int i = 0; i < 30; i++) {
-        vec2 h = SPARKS[i];
+    for (int i = 0; i < 15; i++) {
+        vec2 h = SPARK(float(i));
+        vec2 c = vec2(h.x, fract(h.y + 0.5 * x) * 0.9 - 0.45);
+        if (length(u - c) < 0.005) col += gold;
+    }
+    for (int i = 15; i < 30; i++) {
+        vec2 h = SPARK(float(i));
         vec2 c = vec2(h.x, fract(h.y + 0.5 * x) * 0.9 - 0.45);
         if (length(u - c) < 0.005) col += gold;
     }
