@@ -14,11 +14,14 @@ vec3 scene_saiyan(vec2 fc, float x) {
     if (vigBox(u, vec2(0.0, -0.030), vec2(0.045, 0.010))) col = vec3(0.15, 0.30, 0.75);
     if (vigBox(u, vec2(0.0, 0.10), vec2(0.030, 0.02))) col = vec3(0.95, 0.75, 0.55);
     if (vigBox(vec2(abs(u.x), u.y), vec2(0.010, 0.10), vec2(0.005))) col = vec3(0.30, 0.95, 0.30);
-    for (int i = 0; i < 8; i++) {
-        float f = float(i);
-        float t = 0.12 + 0.08 * fract(sin(3.0 * f) * 43.0) + 0.02 * sin(15.0 * x + f);
-        if (abs(u.x - (-0.05 + 0.015 * f)) < 0.010 && u.y > 0.11 && u.y < t) col = vec3(1.0, 0.90, 0.20);
-    }
+    // Hair: the strands keep to the box |x| < 0.065, 0.11 < y < 0.22, and only
+    // the blocks that meet it run the (rolled) loop.
+    if (abs(u.x) < 0.08 && abs(u.y - 0.17) < 0.06)
+        for (int i = ZERO; i < 8; i++) {
+            float f = float(i);
+            float t = 0.12 + 0.08 * fract(sin(3.0 * f) * 43.0) + 0.02 * sin(15.0 * x + f);
+            if (abs(u.x - (-0.05 + 0.015 * f)) < 0.010 && u.y > 0.11 && u.y < t) col = vec3(1.0, 0.90, 0.20);
+        }
     // Sparks rising through the band |y| < 0.45 and wrapping.
     for (int i = 0; i < 15; i++) {
         vec2 h = SPARK(float(i));
