@@ -3,7 +3,10 @@ vec3 scene_jurassic(vec2 fc, float lt) {
     vec2 uv = vigUv(fc);
     vec3 col = vec3(0.15, 0.20, 0.20);
     if (fract(sin(floor(2.0 * lt)) * 43.0) > 0.85 && fract(2.0 * lt) < 0.15) col += 0.7;
-    for (int i = ZERO; i < 6; i++) {
+    // Palm i stands at x = 0.2 i - 0.5 and reaches less than 0.158 to either
+    // side: only the (at most two) palms whose reach holds the pixel's x are
+    // drawn.
+    for (int i = max(ZERO, int(5.0 * uv.x + 2.7)); i < 6 && i < int(5.0 * uv.x + 4.3); i++) {
         float t = -0.5 + 0.2 * float(i), h = 0.35 - 3.0 * abs(uv.x - t);   // crown height at the pixel's x
         if (abs(uv.x - t) < 0.02 && -0.4 < uv.y && uv.y < h) col = vec3(0.05, 0.10, 0.05);
         for (int k = 0; k < 5; k++) {   // unrolled: the leaf directions fold
