@@ -3,8 +3,10 @@ vec3 scene_masterchief(vec2 fc, float x) {
     vec3 col = vec3(0.02, 0.05, 0.10);
     if (starCell(fc) > 0.0) col += 0.9;
     // Dot i sits at angle 0.0628 i (mod 100 dots) of the ring squashed to a
-    // circle, where a pixel in reach of a dot lies within 0.061 of its angle:
-    // only the dots nearest the pixel's angle are tested.
+    // circle, where a pixel in reach of a dot lies within 0.061 of its angle
+    // (under one dot's step): only the four dots from int(k) - 1 are tested,
+    // which covers both the truncation of negative k and the 0.05 of a step
+    // by which 100 steps fall short of a turn.
     float k = atan(14.0 * (uv.y + 0.15), uv.x) / 0.0628;
     if (abs(uv.y + 0.15) < 0.054)   // the ring's band; no dot reaches beyond it
         for (int i = int(k) - 1; i < int(k) + 3; i++) {
