@@ -1,6 +1,7 @@
 // The minified text of a shader, the form the release carries: comments
 // out, white space only where it parts two tokens, numerals without the
-// digits that say nothing. Short names are minify_names.cpp's.
+// digits that say nothing, constants declared one after the other in one
+// declaration. Short names are minify_names.cpp's.
 #include "assembly.h"
 
 #include <sstream>
@@ -117,6 +118,67 @@ std::string integer_numerals(const std::string& s) {
     return out;
 }
 
+// The length of the type that begins a declaration of constants at s[i]
+// ("const vec3 "), 0 where none begins (or a function's name follows).
+static size_t declared_type(const std::string& s, size_t i) {
+    static const char* const types[] = {"float", "int",   "uint",  "bool",  "vec2",  "vec3",  "vec4",
+                                        "ivec2", "ivec3", "ivec4", "uvec2", "uvec3", "uvec4", "bvec2",
+                                        "bvec3", "bvec4", "mat2",  "mat3",  "mat4"};
+    if (s.compare(i, 6, "const ") != 0) return 0;
+    size_t j = i + 6;
+    for (const std::string t : types) {
+        if (s.compare(j, t.size(), t) != 0 || j + t.size() >= s.size() || s[j + t.size()] != ' ') continue;
+        size_t name = j + t.size() + 1, end = name;
+        while (end < s.size() && ident_char(s[end])) ++end;
+        if (end == name || (s[name] >= '0' && s[name] <= '9') || end == s.size()) return 0;
+        return std::string("=;,[").find(s[end]) != std::string::npos ? name - i : 0;
+    }
+    return 0;
+}
+
+// Statements that declare constants of one type one after the other joined
+// into one (const int a=1;const int b=a; -> const int a=1,b=a;): the same
+// constants in the same order and scope. A declaration counts only where a
+// statement begins after ';', '{' or '}' on the same line, outside
+// parentheses (not the body of an if or for), and never on a preprocessor
+// line. Only constants: joined variables make the release 32 bytes larger,
+// joined constants 12 bytes smaller.
+static std::string joined_declarations(const std::string& s) {
+    std::string out;
+    int depth = 0;                       // parentheses and brackets open
+    size_t type_at = 0, type_size = 0;   // the type of the declaration being copied, if one is
+    bool directive = false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '\n') {
+            directive = false;
+            depth = 0;
+            type_size = 0;
+        } else if ((i == 0 || s[i - 1] == '\n') && c == '#') {
+            directive = true;
+        }
+        if (directive) {
+            out += c;
+            continue;
+        }
+        if (c == ';' && depth == 0 && type_size) {
+            size_t t = declared_type(s, i + 1);
+            if (t == type_size && s.compare(i + 1, t, s, type_at, t) == 0) {
+                out += ',';
+                i += t;
+                continue;
+            }
+            type_size = 0;
+        }
+        if (c == '{' || c == '}') type_size = 0;
+        depth += (c == '(' || c == '[') - (c == ')' || c == ']');
+        out += c;
+        if (depth == 0 && !type_size && (c == ';' || c == '{' || c == '}'))
+            if (size_t t = declared_type(s, i + 1)) type_at = i + 1, type_size = t;
+    }
+    return out;
+}
+
 // The minified text: comments out, each preprocessor line on a line of its
 // own (a #define keeps the space that tells an object-like macro from a
 // function-like one), everything else on as few lines as that allows.
@@ -168,5 +230,5 @@ std::string minify(const std::string& src) {
         }
     }
     if (!out.empty() && out.back() != '\n') out += '\n';
-    return out;
+    return joined_declarations(out);
 }

@@ -196,3 +196,21 @@ TEST(SceneAssembly, CompileLogsNameFilesAndLines) {
     for (const Case& c : cases)
         EXPECT_EQ(scene_log(table, static_cast<int>(std::size(table)), c.log, c.prelude), c.placed) << c.log;
 }
+
+// Constants declared one after the other become one declaration; nothing
+// else does: other types, a declaration that is the body of an if, or
+// one inside a for's parentheses or a preprocessor line.
+TEST(SceneAssembly, MinifiedConstantsShareOneDeclaration) {
+    EXPECT_EQ(minify("uniform float T;\nconst int a=1;\nconst int b[2]=int[2](a,2);\nconst float c=1.;\n"),
+              "uniform float T;const int a=1,b[2]=int[2](a,2);const float c=1.;\n");
+    EXPECT_EQ(minify("float f(float x){const float a=x;const float b=a;return b;}\n"),
+              "float f(float x){const float a=x,b=a;return b;}\n");
+    EXPECT_EQ(minify("void f(){if(T>0.)const int a=1;const int b=2;}\n"),
+              "void f(){if(T>0.)const int a=1;const int b=2;}\n");
+    EXPECT_EQ(minify("void f(){for(const int a=1;;){}const int b=2;}\n"),
+              "void f(){for(const int a=1;;){}const int b=2;}\n");
+    EXPECT_EQ(minify("const int a=1;\n#define B const int b=2;const int c=3;\nconst vec2 d=vec2(0);\n"),
+              "const int a=1;\n#define B const int b=2;const int c=3;\nconst vec2 d=vec2(0);\n");
+    EXPECT_EQ(minify("const float a=1.;const float b(float x){return x;}\n"),
+              "const float a=1.;const float b(float x){return x;}\n");
+}
