@@ -5,8 +5,10 @@
 // (parameters and locals): they are named from one sequence of slots, never
 // a global's, so scopes and shadows read as before; a name that many
 // functions use (uv, col) takes the same slot in all of them, so that the
-// functions look alike to the packer. Kept as they are: GLSL's own
-// words, names after a '.' anywhere (swizzles, struct fields), what the host
+// functions look alike to the packer. A field of a struct declared outside
+// the functions is a global name too. Kept as they are: GLSL's own words,
+// the #version line, the other names after a '.' (swizzles, fields that
+// read as one, fields of structs inside functions), what the host
 // and the other stage see (uniforms, inputs and outputs, main) and the
 // stretch bounds the host defines (T0, T1).
 #include <algorithm>
@@ -21,7 +23,7 @@
 // words, and the host's names.
 static const char* const kept_words =
     "T0 T1 main "
-    "define undef if ifdef ifndef else elif endif defined version core extension pragma line error "
+    "define undef if ifdef ifndef else elif endif defined version extension pragma line error "
     "attribute const uniform varying layout centroid flat smooth noperspective break continue do for while "
     "switch case default in out inout true false invariant discard return struct precision lowp mediump "
     "highp void bool int uint float double vec2 vec3 vec4 bvec2 bvec3 bvec4 ivec2 ivec3 ivec4 uvec2 uvec3 "
@@ -93,6 +95,11 @@ std::string short_names(const std::string& text) {
     std::set<std::string> global;
     int functions = 0, current = 0, depth = 0;
     bool interface = false;   // inside a uniform, in, out or layout declaration
+    // The fields of the structs declared outside the functions, which can
+    // take short names as any global (those that read as a swizzle keep
+    // theirs), and the other names after a '.'.
+    bool in_struct = false;
+    std::set<std::string> fields, dotted;
     bool directive = false, line_start = true;
     std::string last, before_last;   // the last two tokens outside preprocessor lines, white space aside
     char before = 0;                 // the last character that is not white space
@@ -112,11 +119,15 @@ std::string short_names(const std::string& text) {
             // A function: a name after a name (its type), then its parameters.
             if (s == "(" && depth == 0 && current == 0 && starts_name(last[0]) && starts_name(before_last[0]))
                 current = ++functions;
+            if (s == "{" && depth == 0 && before_last == "struct") in_struct = true;
+            if (in_struct && depth == 1 && name && (starts_name(last[0]) || last == ",")) fields.insert(s);
             depth += (s == "(" || s == "{") - (s == ")" || s == "}");
+            in_struct = in_struct && depth > 0;
             interface = interface && s != ";";
         }
         function_of[i] = directive ? 0 : current;
-        if (name && (before == '.' || interface || s.compare(0, 3, "gl_") == 0)) kept.insert(s);
+        if (name && before == '.') dotted.insert(s);
+        if (name && (interface || s.compare(0, 3, "gl_") == 0)) kept.insert(s);
         if (name && function_of[i] == 0) global.insert(s);
         if (!directive) {
             if (depth == 0 && (s == "}" || s == ";")) current = 0;   // its body ends, or it was a prototype
@@ -125,6 +136,11 @@ std::string short_names(const std::string& text) {
         }
         before = s.back();
     }
+
+    for (const std::string& s : dotted)
+        if (!fields.count(s) || s.find_first_not_of("xyzw") == std::string::npos ||
+            s.find_first_not_of("rgba") == std::string::npos || s.find_first_not_of("stpq") == std::string::npos)
+            kept.insert(s);
 
     // How often each global name, and each function's own, is used.
     std::map<std::string, int> uses;
@@ -190,10 +206,14 @@ std::string short_names(const std::string& text) {
         renamed[std::get<2>(entry)] = n;
     }
 
+    // (the #version line as it is: its profile, core, is a name elsewhere)
     std::string out;
+    bool version = false;
     for (size_t i = 0; i < ts.size(); ++i) {
         std::string s = spelled(ts[i]);
-        if (ts[i].name && !kept.count(s)) s = renamed[global.count(s) ? s : slot_of[{function_of[i], s}]];
+        version = s != "\n" && (version || (s == "version" && !out.empty() && out.back() == '#'));
+        if (ts[i].name && !kept.count(s) && !version)
+            s = renamed[global.count(s) ? s : slot_of[{function_of[i], s}]];
         out += s;
     }
     return out;

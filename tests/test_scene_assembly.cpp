@@ -214,3 +214,18 @@ TEST(SceneAssembly, MinifiedConstantsShareOneDeclaration) {
     EXPECT_EQ(minify("const float a=1.;const float b(float x){return x;}\n"),
               "const float a=1.;const float b(float x){return x;}\n");
 }
+
+// A struct's fields take short names like any global, but for those that
+// read as a swizzle; the version line's profile stays while a name spelled
+// like it elsewhere is shortened.
+TEST(SceneAssembly, ShortNamesForFieldsAndCore) {
+    std::string text = short_names(
+        "#version 330 core\nstruct Ball{vec3 centre;float rr;};\n"
+        "float size(Ball core){vec3 v=core.centre;return core.rr+v.x+core.centre.y;}\n");
+    EXPECT_EQ(text.compare(0, 18, "#version 330 core\n"), 0) << text;
+    EXPECT_EQ(text.find("centre"), std::string::npos) << text;
+    EXPECT_EQ(text.find("core", 18), std::string::npos) << text;
+    EXPECT_NE(text.find(".rr+"), std::string::npos) << text;
+    EXPECT_NE(text.find(".x+"), std::string::npos) << text;
+    EXPECT_NE(text.find(".y;"), std::string::npos) << text;
+}
