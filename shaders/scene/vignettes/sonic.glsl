@@ -8,7 +8,7 @@ vec3 scene_sonic(vec2 fc, float lt) {
     if (-0.32 < uv.y && uv.y < -0.30) col = vec3(0.10, 0.55, 0.15);
     float r = length(uv - vec2(0.38, 0.0));
     if (0.17 < r && r < 0.20) col = vec3(0.10, 0.50, 0.15);
-    for (int i = ZERO; i < 4; i++) {
+    for (int i = ZERO; i < 4 && abs(uv.y - 0.05) < 0.11; i++) {   // the rings' band
         float fi = float(i);
         r = length(uv - vec2(mod(0.5 * fi + 0.5 - 0.3 * lt, 2.0) - 1.0, 0.05 + 0.05 * sin(3.0 * lt + fi)));
         if (0.028 < r && r < 0.045) col = vec3(1.0, 0.85, 0.15);
