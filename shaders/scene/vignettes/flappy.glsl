@@ -3,7 +3,9 @@ vec3 scene_flappy(vec2 fc, float x) {
     vec3 col = vec3(0.42, 0.75, 0.85);
     if (uv.y < -0.40) col = mod(fc.x + 100.0 * x, 20.0) < 10.0 ? vec3(0.75, 0.65, 0.30) : vec3(0.85, 0.75, 0.35);
     if (uv.y > -0.42 && uv.y < -0.40) col = vec3(0.30, 0.80, 0.20);
-    for (int p = ZERO; p < 3; p++) {
+    bool near = false;   // the pixel is in a pipe's column; unrolled, the pipes' offsets fold
+    for (int p = 0; p < 3; p++) near = near || abs(uv.x - mod(0.8 * float(p) + 0.5 - 0.35 * x, 2.0) + 1.0) < 0.09;
+    for (int p = ZERO; p < 3 && near; p++) {
         float px = mod(0.8 * float(p) + 0.5 - 0.35 * x, 2.0) - 1.0, gy = 0.15 * sin(3.0 * float(p));
         vec3 pipe = uv.x > px + 0.05 ? vec3(0.10, 0.55, 0.10) : vec3(0.20, 0.75, 0.20);
         if (abs(uv.x - px) < 0.08 && (uv.y > gy + 0.20 || (uv.y > -0.40 && uv.y < gy - 0.20)))
