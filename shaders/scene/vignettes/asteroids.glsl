@@ -36,7 +36,7 @@ vec3 scene_asteroids(vec2 fc, float x) {
         }
     }
     vec2 head = vec2(cos(a + 1.5708), sin(a + 1.5708));
-    for (int b = ZERO; b < 6; b++) {
+    for (int b = 0; b < 6; b++) {
         vec2 p = uv - head * fract(1.5 * x + 0.16 * float(b));
         if (dot(p, p) < 0.0006) col = vec3(1.0, 1.0, 0.4);
     }

@@ -4,7 +4,7 @@ vec3 scene_indiana(vec2 fc, float lt) {
     vec3 col = vec3(0.15, 0.10, 0.05);
     if (max(abs(uv.x) - 0.5, abs(uv.y) - 0.35) > 0.0) col = vec3(0.05, 0.03, 0.02);
     if (uv.y < -0.25) col = vec3(0.25, 0.18, 0.10);
-    for (int i = ZERO; i < 5; i++) {
+    for (int i = 0; i < 5; i++) {
         vec2 p = uv - vec2(-0.4 + 0.2 * float(i), -0.20);
         if (length(vec2(p.x, 2.0 * p.y)) < 0.04) col = vec3(0.30, 0.22, 0.15);
     }

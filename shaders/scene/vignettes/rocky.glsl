@@ -11,14 +11,14 @@ vec3 boxer(vec3 col, vec2 q, vec3 body, vec3 head) {
 vec3 scene_rocky(vec2 fc, float x) {
     vec2 p = vigUv(fc);
     vec3 col = vec3(0.05, 0.03, 0.10);
-    for (int i = ZERO; i < 3; i++) {
+    for (int i = 0; i < 3; i++) {
         vec2 q = p - vec2(-0.30 + 0.30 * float(i), 0.45);
         col += vec3(1.0, 0.85, 0.20) * exp(-4.0 * length(q)) * 0.5;
         float k = 0.10 + 0.5 * abs(q.y);   // the cone's half-width below the lamp
         if (q.y < 0.0 && abs(q.x) < k && q.y > -0.6) col += vec3(1.0, 0.85, 0.30) * 0.15 * (1.0 - abs(q.x) / k);
     }
     if (p.y < -0.20) col = vec3(0.75, 0.70, 0.60);
-    for (int i = ZERO; i < 3; i++)
+    for (int i = 0; i < 3; i++)
         if (abs(p.y - (-0.15 + 0.05 * float(i))) < 0.005 && abs(p.x) < 0.5) col = ROCKY_ROPES[i];
     const vec3 SKIN = vec3(0.85, 0.65, 0.45), RED = vec3(0.85, 0.10, 0.10);
     vec2 q = p - vec2(-0.15 + 0.03 * sin(4.0 * x), -0.05);

@@ -4,7 +4,7 @@ vec3 scene_vectorballs(vec2 fc, float x) {
     // Balls in index order, not depth order: the last one over the pixel is
     // the one seen, so the loop only finds it and shades it afterwards.
     float hit = -1.0, q = 0.0;   // that ball's index and its (d / radius)^2
-    for (int i = ZERO; i < 8; i++) {
+    for (int i = 0; i < 8; i++) {   // unrolled: the corners fold
         vec3 c = vec3(i & 1, (i >> 1) & 1, (i >> 2) & 1) * 2.0 - 1.0;
         float x1 = c.x * ca + c.z * sa, z1 = -c.x * sa + c.z * ca;
         float y2 = c.y * cb + z1 * sb, w = -c.y * sb + z1 * cb + 3.0;
