@@ -3,12 +3,11 @@
 vec3 scene_akira(vec2 fc, float lt) {
     vec2 uv = vigUv(fc);
     vec3 col = vec3(0.02, 0.02, 0.05);
-    // The stripes are the same on every tower: one colour, unrolled tests.
-    vec3 tc = mod(20.0 * uv.y + 1.0, 3.0) < 0.5 ? vec3(0.15, 0.55, 0.85)
-        : mod(20.0 * uv.y, 3.0) < 0.5 ? vec3(0.75, 0.15, 0.55) : vec3(0.05, 0.03, 0.10);
-    for (int i = 0; i < 6; i++) {
+    for (int i = 0; i < 6; i++) {   // unrolled: the stripes are found once
         float f = -0.6 + 0.22 * float(i);
-        if (inRect(uv, vec4(f, f + 0.16, -0.5, 0.4))) col = tc;
+        if (inRect(uv, vec4(f, f + 0.16, -0.5, 0.4)))
+            col = mod(20.0 * uv.y + 1.0, 3.0) < 0.5 ? vec3(0.15, 0.55, 0.85)
+                : mod(20.0 * uv.y, 3.0) < 0.5 ? vec3(0.75, 0.15, 0.55) : vec3(0.05, 0.03, 0.10);
     }
     if (uv.y < -0.15)
         col = abs(uv.x) < 0.008 && mod(15.0 * uv.y - 8.0 * lt, 2.0) < 1.0 ? vec3(1.0, 0.85, 0.10) : vec3(0.05);

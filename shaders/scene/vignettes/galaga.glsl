@@ -18,7 +18,7 @@ vec3 scene_galaga(vec2 fc, float lt) {
     if (abs(p.x) < 0.03 - 2.0 * abs(p.y) && -0.015 < p.y && p.y < 0.03) col = vec3(0.9);
     if (inBox(p + vec2(0.0, 0.010), vec2(0.05, 0.008))) col = vec3(0.6, 0.6, 0.7);
     if (inRect(p, vec4(-0.010, 0.010, -0.025, -0.015))) col = vec3(1.0, 0.30, 0.10);
-    for (int i = ZERO; i < 3 && abs(uv.x - a) < 0.004; i++)   // the shots share the ship's x
+    for (int i = ZERO; i < 3; i++)   // the shots share the ship's x
         if (inBox(uv - vec2(a, mod(-0.30 + 1.5 * lt + 0.3 * float(i), 1.2) - 0.4), vec2(0.003, 0.015)))
             col = vec3(0.30, 1.0, 0.30);
     VIG_TITLE(col, "GALAGA", fc, 0.88, 45.0, vec3(1.0, 0.85, 0.20))

@@ -2,15 +2,12 @@
 vec3 scene_kong(vec2 fc, float lt) {
     vec2 uv = vigUv(fc);
     vec3 col = vec3(0.02);
-    // Every girder's rivets and every ladder's rungs are at the same x and y:
-    // tested once, the loop unrolled.
-    vec3 gc = mod(50.0 * uv.x, 3.0) < 0.5 ? vec3(0.70, 0.05, 0.05) : vec3(0.90, 0.10, 0.10);
-    bool rung = mod(40.0 * uv.y, 1.5) < 0.6;
-    for (int i = 0; i < 4; i++) {   // girder i, then its ladder up to girder i + 1
+    for (int i = 0; i < 4; i++) {   // girder i, then its ladder up to girder i + 1 (unrolled: the rivets and rungs are found once)
         float f = -0.30 + 0.18 * float(i), s = (i & 1) == 0 ? 0.05 : -0.05;
-        if (abs(uv.y - f - s * uv.x) < 0.015) col = gc;
+        if (abs(uv.y - f - s * uv.x) < 0.015)
+            col = mod(50.0 * uv.x, 3.0) < 0.5 ? vec3(0.70, 0.05, 0.05) : vec3(0.90, 0.10, 0.10);
         if (i < 3 && abs(uv.x - 6.0 * s) < 0.03   // at x = 0.30, -0.30, 0.30
-             && f - 0.005 < uv.y && uv.y < f + 0.19 && rung)
+             && f - 0.005 < uv.y && uv.y < f + 0.19 && mod(40.0 * uv.y, 1.5) < 0.6)
             col = vec3(0.90, 0.85, 0.20);
     }
     vec2 p = uv - vec2(-0.3, 0.30);
