@@ -11,7 +11,7 @@ vec3 scene_simpsons(vec2 fc, float x) {
     vec2 p = u - vec2(0.30, 0.05 + 0.05 * sin(3.0 * x));
     r = length(p);
     if (r > 0.03 && r < 0.08) col = vec3(0.95, 0.55, 0.75);
-    for (int i = ZERO; i < 8 && r < 0.065; i++) {   // the sprinkles keep to 0.05 < r < 0.06
+    for (int i = 0; i < 8; i++) {
         float a = 0.78 * float(i) + x;
         if (length(p - 0.055 * vec2(cos(a), sin(a))) < 0.005) col = vec3(0.30, 0.85, 0.30);
     }
