@@ -34,7 +34,8 @@ static int take_unwanted(Relay& r, int c, GLuint* gone) {
     int n = 0;
     for (int i = 0; i < stretch_count; ++i) {
         if (stretch_context(i) != c || !r.built[i] || wanted(r, i)) continue;
-        gone[n++] = r.views[c].scenes[i].program;
+        gone[n++] = r.views[c].scenes[i].whole.program;
+        gone[n++] = r.views[c].scenes[i].picture.program;   // 0 past act one, which GL ignores
         r.views[c].scenes[i] = SceneProgram{};
         r.built[i] = r.warmed[i] = false;
     }
@@ -81,7 +82,7 @@ static void* relay_run(void* p) {
                (r.warmed[j] || !free_context(r, stretch_context(j))))
             ++j;
         bool next = j <= r.main_stretch + built_ahead && j < stretch_count;
-        GLuint gone[stretch_count];
+        GLuint gone[2 * stretch_count];
         int n = 0, c = next ? stretch_context(j) : -1;
         for (int k = 0; k < context_count && !next && n == 0; ++k)
             if (free_context(r, k)) n = take_unwanted(r, c = k, gone);

@@ -73,21 +73,13 @@ static GLuint link_program(const GlApi& gl, GLuint a, GLuint b) {
     return p;
 }
 
-// The #define lines that keep stretch i's pieces: its first and last whole
-// second.
-static void stretch_prelude(char (&out)[40], int i) {
-    std::snprintf(out, sizeof out, stretch_prelude_format, stretch_starts[i], stretch_last(i));
-}
-
-bool build_scene_program(ShowGl& s, int i) {
+// Compiles and links one of stretch i's programs (with_hud 0: the picture
+// alone) into p.
+static bool build_scene_pass(ShowGl& s, int i, int with_hud, ScenePass& p) {
     const GlApi& gl = s.gl;
-    SceneProgram& p = s.scenes[i];
-    if (s.build == SceneBuild::whole && i > 0) {
-        p = s.scenes[0];
-        return s.scene_ok;
-    }
-    char prelude[40];
-    stretch_prelude(prelude, i);
+    // The #define lines that keep stretch i's pieces.
+    char prelude[64];
+    std::snprintf(prelude, sizeof prelude, stretch_prelude_format, stretch_starts[i], stretch_last(i), with_hud);
     bool ok = true;
     GLuint fs = build_shader(gl, GL_FRAGMENT_SHADER, s.scene_text, 4096, "SHADER COMPILE ERROR:\n%s\n", &ok,
                              s.build == SceneBuild::whole ? nullptr : prelude, !s.scene_ok, &s);
@@ -103,6 +95,17 @@ bool build_scene_program(ShowGl& s, int i) {
     p.loc_O = gl.glGetUniformLocation(p.program, "O");
     p.loc_H = gl.glGetUniformLocation(p.program, "H");
     p.loc_B = gl.glGetUniformLocation(p.program, "B");
+    return ok;
+}
+
+bool build_scene_program(ShowGl& s, int i) {
+    SceneProgram& p = s.scenes[i];
+    if (s.build == SceneBuild::whole && i > 0) {
+        p = s.scenes[0];
+        return s.scene_ok;
+    }
+    bool ok = build_scene_pass(s, i, 1, p.whole);
+    if (ok && s.build == SceneBuild::stretches && stretch_has_hud(i)) ok = build_scene_pass(s, i, 0, p.picture);
     return ok;
 }
 
@@ -176,7 +179,8 @@ static void use_scene(const ShowGl& s, float t, float b, const Placement& v, flo
     const GlApi& gl = s.gl;
     glViewport(v.x, v.y, v.w, v.h);
     gl.glBindVertexArray(s.scene_vertex_array);
-    const SceneProgram& p = s.scenes[stretch_at(t)];
+    const SceneProgram& programs = s.scenes[stretch_at(t)];
+    const ScenePass& p = hud == 1.0f && programs.picture.program ? programs.picture : programs.whole;
     gl.glUseProgram(p.program);
     gl.glUniform1f(p.loc_T, t);
     gl.glUniform1f(p.loc_B, b);

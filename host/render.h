@@ -10,9 +10,15 @@
 #include <cstdint>
 
 // A scene program and its uniforms.
-struct SceneProgram {
+struct ScenePass {
     GLuint program = 0;
     GLint loc_T = -1, loc_R = -1, loc_K = -1, loc_O = -1, loc_H = -1, loc_B = -1;
+};
+// A stretch's programs: the whole scene, and in act one the same without
+// the HUD, for the picture drawn smaller (H = 1), where llvmpipe would
+// still run the HUD's rows at every pixel.
+struct SceneProgram {
+    ScenePass whole, picture;
 };
 
 // How the scene text becomes programs: one per stretch, each keeping only
@@ -88,7 +94,7 @@ enum class Built { all, in_part, nothing };
 // height framebuffer. The table in gl must be loaded and a context current.
 Built init_show_gl(ShowGl& s, int width, int height, const ShowSources& sources = {});
 
-// Compiles and links the scene program of stretch i into s.scenes[i], in
+// Compiles and links the scene programs of stretch i into s.scenes[i], in
 // whatever context sharing objects with the first is current. A scene text
 // that fails is reported once, not once per stretch. Returns false on a
 // failure.

@@ -27,10 +27,13 @@ inline constexpr int stretch_count = static_cast<int>(stretch_starts.size());
 
 // Each stretch's program is the scene text with these lines after its
 // version line: the stretch's first and last whole second, which keep only
-// the pieces it can reach.
-inline constexpr char stretch_prelude_format[] = "#define T0 %d\n#define T1 %d\n";
-inline constexpr int stretch_prelude_lines = 2;
+// the pieces it can reach, and whether it draws act one's HUD (1, or 0 for
+// the program of the picture alone).
+inline constexpr char stretch_prelude_format[] = "#define T0 %d\n#define T1 %d\n#define WITH_HUD %d\n";
+inline constexpr int stretch_prelude_lines = 3;
 constexpr int stretch_last(int i) { return i + 1 < stretch_count ? stretch_starts[i + 1] : stretch_end; }
+// Whether stretch i plays a part of act one, which has the HUD.
+constexpr bool stretch_has_hud(int i) { return stretch_starts[i] < epilogue_start; }
 
 // The stretch that draws show time t.
 int stretch_at(float t);

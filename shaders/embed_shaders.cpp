@@ -56,13 +56,15 @@ static std::string first_compile_error(const std::string& text, const std::vecto
     if (!mkdtemp(dir)) return "embed_shaders: cannot make a folder for the stretches' programs";
     size_t version_end = text.find('\n') + 1;
     std::vector<std::string> paths;
-    for (int i = 0; i < stretch_count; ++i) {
-        char prelude[64];
-        std::snprintf(prelude, sizeof prelude, stretch_prelude_format, stretch_starts[i], stretch_last(i));
-        paths.push_back(std::string(dir) + "/" + std::to_string(i) + ".frag");
-        std::ofstream(paths.back(), std::ios::binary) << text.substr(0, version_end) << prelude
-                                                      << text.substr(version_end);
-    }
+    for (int i = 0; i < stretch_count; ++i)
+        for (int with_hud = 1; with_hud >= (stretch_has_hud(i) ? 0 : 1); --with_hud) {
+            char prelude[64];
+            std::snprintf(prelude, sizeof prelude, stretch_prelude_format, stretch_starts[i], stretch_last(i),
+                          with_hud);
+            paths.push_back(std::string(dir) + "/" + std::to_string(i) + (with_hud ? "" : "-picture") + ".frag");
+            std::ofstream(paths.back(), std::ios::binary) << text.substr(0, version_end) << prelude
+                                                          << text.substr(version_end);
+        }
     std::string out_path = std::string(dir) + "/out";
     std::vector<char*> argv = {const_cast<char*>("glslangValidator")};
     for (std::string& p : paths) argv.push_back(p.data());
@@ -84,9 +86,11 @@ static std::string first_compile_error(const std::string& text, const std::vecto
     // The first error of the first program that has one.
     std::istringstream in(log);
     int stretch = -1;
+    bool picture = false;
     for (std::string line; std::getline(in, line);) {
         if (line.size() > 5 && line.compare(line.size() - 5, 5, ".frag") == 0) {
             stretch = std::atoi(line.c_str() + line.find_last_of('/') + 1);
+            picture = line.find("-picture") != std::string::npos;
             continue;
         }
         if (line.compare(0, 7, "ERROR: ") != 0 || line.find("compilation terminated") != std::string::npos)
@@ -94,7 +98,7 @@ static std::string first_compile_error(const std::string& text, const std::vecto
         std::string where = scene_log(lines.data(), static_cast<int>(lines.size()), line, stretch_prelude_lines);
         if (stretch >= 0)
             where += "\n(in the program of show seconds " + std::to_string(stretch_starts[stretch]) + " to " +
-                     std::to_string(stretch_last(stretch)) + ")";
+                     std::to_string(stretch_last(stretch)) + (picture ? ", without the HUD)" : ")");
         return where;
     }
     return "embed_shaders: glslangValidator failed:\n" + log;

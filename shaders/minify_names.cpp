@@ -10,7 +10,7 @@
 // the #version line, the other names after a '.' (swizzles, fields that
 // read as one, fields of structs inside functions), what the host
 // and the other stage see (uniforms, inputs and outputs, main) and the
-// stretch bounds the host defines (T0, T1).
+// stretch bounds and the HUD's switch the host defines (T0, T1, WITH_HUD).
 #include <algorithm>
 #include <map>
 #include <set>
@@ -22,7 +22,7 @@
 // GLSL 3.30's keywords, types and built-in functions, the preprocessor's
 // words, and the host's names.
 static const char* const kept_words =
-    "T0 T1 main "
+    "T0 T1 WITH_HUD main "
     "define undef if ifdef ifndef else elif endif defined version extension pragma line error "
     "attribute const uniform varying layout centroid flat smooth noperspective break continue do for while "
     "switch case default in out inout true false invariant discard return struct precision lowp mediump "

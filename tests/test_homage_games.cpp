@@ -162,7 +162,9 @@ void main() {
 )");
     const int first = timeline::row_of("vignettes/frogger"), last = timeline::row_of("vignettes/rotozoom");
     const timeline::Placed &a = timeline::placed[first], &b = timeline::placed[last];
-    src.insert(src.find('\n') + 1, "#define T0 " + std::to_string(a.from) + "\n#define T1 " + std::to_string(b.to) + "\n");
+    char prelude[64];
+    std::snprintf(prelude, sizeof prelude, stretch_prelude_format, a.from, b.to, 1);
+    src.insert(src.find('\n') + 1, prelude);
     const float end = static_cast<float>(b.at + b.speed * timeline::script[last].seconds);
     for (float ft = static_cast<float>(a.at); ft < end; ft += 0.75f) {
         Frame f = render_custom(src, ft, 160, 90);

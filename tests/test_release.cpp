@@ -18,21 +18,24 @@ TEST(Release, MinifiedTextsDrawTheSameFrames) {
     offscreen_close(o);
 }
 
-// The whole text, and each stretch's program as the host builds it: its
-// first and last second defined after the version line.
+// The whole text, and each stretch's programs as the host builds them: its
+// first and last second and the HUD's switch defined after the version line.
 TEST(Release, MinifiedSceneTextPassesTheReferenceCompiler) {
     std::string text = scene_fragment_source_minified;
     size_t body = text.find('\n') + 1;
-    std::vector<std::string> programs = {text};
-    for (int i = 0; i < stretch_count; ++i) {
-        int last = i + 1 < stretch_count ? stretch_starts[i + 1] : stretch_end;
-        programs.push_back(text.substr(0, body) + "#define T0 " + std::to_string(stretch_starts[i]) +
-                           "\n#define T1 " + std::to_string(last) + "\n" + text.substr(body));
-    }
-    for (size_t i = 0; i < programs.size(); ++i) {
+    std::vector<std::pair<std::string, std::string>> programs = {{"whole text", text}};
+    for (int i = 0; i < stretch_count; ++i)
+        for (int with_hud = 1; with_hud >= (stretch_has_hud(i) ? 0 : 1); --with_hud) {
+            char prelude[64];
+            std::snprintf(prelude, sizeof prelude, stretch_prelude_format, stretch_starts[i], stretch_last(i),
+                          with_hud);
+            programs.push_back({"stretch " + std::to_string(i) + (with_hud ? "" : " without the HUD"),
+                                text.substr(0, body) + prelude + text.substr(body)});
+        }
+    for (const auto& [name, program] : programs) {
         int status = 0;
-        std::string out = reference_compiler(programs[i], "scene_minified", &status);
-        EXPECT_EQ(status, 0) << (i ? "stretch " + std::to_string(i - 1) : "whole text") << ": " << out;
+        std::string out = reference_compiler(program, "scene_minified", &status);
+        EXPECT_EQ(status, 0) << name << ": " << out;
         EXPECT_EQ(out.find("WARNING"), std::string::npos) << out;
     }
 }

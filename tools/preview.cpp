@@ -154,7 +154,7 @@ static void* build_programs(void* p) {
             b->views[c].warm_target = v.warm_target;   // made in this context, kept for the next
             glXMakeCurrent(glx->dpy, None, nullptr);    // for the frame loop to draw with
         } else {
-            v.gl.glDeleteProgram(program.program);
+            for (const ScenePass& pass : {program.whole, program.picture}) v.gl.glDeleteProgram(pass.program);
             program = {};
         }
 
@@ -454,7 +454,7 @@ static bool ensure_program(Workbench& w, int i, float t, bool scaled) {
             w.waiting = true;
         }
     }
-    return w.views[0].scenes[i].program != 0;
+    return w.views[0].scenes[i].whole.program != 0;
 }
 
 // A finished build: swapped in when it linked, the frame loop going on in
@@ -473,7 +473,8 @@ static bool take_build(Workbench& w, double* compile_seconds) {
         // The context the new program was drawn in, for the one this loop
         // drew in so far, where the program it replaces was drawn last.
         glXMakeCurrent(w.host.glx.dpy, w.host.glx.win, w.host.glx.contexts[c]);
-        if (w.views[0].scenes[i].program) b.doomed.push_back(w.views[0].scenes[i].program);
+        for (const ScenePass& pass : {w.views[0].scenes[i].whole, w.views[0].scenes[i].picture})
+            if (pass.program) b.doomed.push_back(pass.program);
         b.handed = w.drawing;
         w.drawing = c;
         pthread_cond_signal(&b.wake);

@@ -56,8 +56,11 @@ void main() {
 
     // HUD: title and scene name at the bottom right, timer at the bottom left
     // (host/hud.h). Alone, it is drawn over nothing, opacity in
-    // alpha, for the host to blend over a picture drawn smaller.
+    // alpha, for the host to blend over a picture drawn smaller. The
+    // picture drawn without it has a program of its own: llvmpipe runs an
+    // if's body for every pixel, whatever its condition.
     vec4 hud = vec4(col, H < 2.0 ? 1.0 : 0.0);
+#if WITH_HUD
     if (H != 1.0) {
         vec4 txt = vec4((cur <= SCENE_TORUS_BACKDROP || cur == SCENE_CREDITS) ? vec3(0.35, 0.15, 0.35) : vec3(1.0, 0.85, 0.35), 1.0);
         HUD_TITLE("ZEPHOL DRAV 64K")
@@ -66,6 +69,7 @@ void main() {
         int tens = ti / 10;
         HUD_TIMER(int[4](digitG(tens), digitG(ti - 10 * tens), G_DOT, digitG(int(10.0 * t) - 10 * ti)))
     }
+#endif
     fragColor = hud;
 #endif
 }

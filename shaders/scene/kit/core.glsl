@@ -15,10 +15,12 @@ out vec4 fragColor;
 // and last whole second of show time in T0 and T1 right after the version
 // line. A piece of the show sits inside #if PLAYS(a, b), a to b being the
 // seconds it is on screen, so that every program holds only the pieces its
-// stretch can reach. Without them the text is the whole show.
+// stretch can reach. Without them the text is the whole show. WITH_HUD 0
+// leaves act one's HUD out: a program for the picture alone (H = 1).
 #ifndef T0
 #define T0 0
 #define T1 1000
+#define WITH_HUD 1
 #endif
 #define PLAYS(a, b) (T0 < (b) && (a) < T1)
 #define PLAYS_FOR(a, n) PLAYS(a, (a) + (n))   // n seconds from a
