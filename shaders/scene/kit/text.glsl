@@ -18,15 +18,12 @@ int digitG(int d) { return DIGIT_G[min(uint(d), 9u)]; }
 // 1 when fc is a lit pixel of glyph g drawn in the cellW x cellH cell whose
 // bottom-left corner is (x0, y0); the glyph fills the left three quarters.
 float charPixel(vec2 fc, float x0, float y0, float cellW, float cellH, int g) {
-    if (g == 0) return 0.0;
-    if (fc.x < x0 || fc.x >= x0 + cellW || fc.y < y0 || fc.y >= y0 + cellH) return 0.0;
+    // One test, not a return per bound: llvmpipe runs every branch. Left of
+    // x0 + 0.75 cellW and right of x0, the column is 0 to 2.
     float ux = (fc.x - x0) / cellW;
-    if (ux >= 0.75) return 0.0;
-    int cx = int(ux * 4.0);
-    int cy = 4 - int((fc.y - y0) / cellH * 5.0);
-    if (cx < 0 || cx > 2 || cy < 0 || cy > 4) return 0.0;
-    int bit = (4 - cy) * 3 + (2 - cx);
-    return float((g >> bit) & 1);
+    int row = int((fc.y - y0) / cellH * 5.0);   // from the bottom
+    bool lit = fc.x >= x0 && ux < 0.75 && fc.y >= y0 && fc.y < y0 + cellH && row <= 4;
+    return lit ? float((g >> (row * 3 + 2 - int(ux * 4.0))) & 1) : 0.0;
 }
 
 // Slot of the n-cell row (cells w x h, left edge xs, bottom edge ys) under
