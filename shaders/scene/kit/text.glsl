@@ -27,8 +27,8 @@ float charPixel(vec2 fc, float x0, float y0, float cellW, float cellH, int g) {
 }
 
 // Slot of the n-cell row (cells w x h, left edge xs, bottom edge ys) under
-// fc, or -1 outside it. Pixels up to a cell left of xs truncate to slot 0,
-// where charPixel's bounds test rejects them.
+// fc, or -1 outside it (the terrain's credits). Pixels up to a cell left of
+// xs truncate to slot 0, where charPixel's bounds test rejects them.
 int rowSlot(vec2 fc, float xs, float ys, float w, float h, int n) {
     int ci = int((fc.x - xs) / w);
     return (ci < 0 || ci >= n) ? -1 : ci;
@@ -38,8 +38,10 @@ int rowSlot(vec2 fc, float xs, float ys, float w, float h, int n) {
 // which the build turns into its glyph array, or any int[n](...) of glyph
 // codes. The row is anchored at x with the fraction ax of its width to the
 // left (0 left edge, 0.5 centred, 1 right edge); a lit pixel moves col
-// towards colour c by the opacity a. Pixels outside the row's band pay one
-// comparison. Statement macros: use them as a whole statement.
-#define TEXT_ROW(col, S, fc, x, ax, ys, w, h, c, a) if ((fc).y >= (ys) && (fc).y < (ys) + (h)) { int s_[] = S; float xs_ = (x) - (ax) * float(s_.length()) * (w); int i_ = rowSlot(fc, xs_, ys, w, h, s_.length()); if (i_ >= 0) { int g_ = 0; for (int k_ = 0; k_ < s_.length(); k_++) if (k_ == i_) g_ = s_[k_]; col += ((c) - col) * ((a) * charPixel(fc, xs_ + float(i_) * (w), ys, w, h, g_)); } }
+// towards colour c by the opacity a. A slot outside the row has glyph 0,
+// and charPixel's bounds are the row's band: no branch, which llvmpipe
+// would run for every pixel anyway. Statement macros: use them as a whole
+// statement.
+#define TEXT_ROW(col, S, fc, x, ax, ys, w, h, c, a) { int s_[] = S; float xs_ = (x) - (ax) * float(s_.length()) * (w); int i_ = int(((fc)[0] - xs_) / (w)), g_ = 0; for (int k_ = 0; k_ < s_.length(); k_++) if (k_ == i_) g_ = s_[k_]; col += ((c) - col) * ((a) * charPixel(fc, xs_ + float(i_) * (w), ys, w, h, g_)); }
 // The usual row: centred in the window, cell width 0.8 h, opaque.
 #define TEXT_CENTRED(col, S, fc, ys, h, c) TEXT_ROW(col, S, fc, 0.5 * R.x, 0.5, ys, 0.8 * (h), h, c, 1.0)
