@@ -20,7 +20,9 @@ start_xvfb 640x360
 # in, and for the relay's job in that stretch's context; a frame loop that
 # waits longer than a press lasts (on a loaded machine) would not see it.
 # So Return is held until the card is gone (at most 5 s), and the shot is
-# taken half a second later.
+# taken once the top of the window stands still: two shots a third of a
+# second apart the same (a loaded machine may still be landing the jump
+# half a second later).
 prompt() {   # prompt NAME: shot of the window during the second prompt
   local started=$(date +%s%N)
   SHOW=$1 start_show || return 1
@@ -38,8 +40,12 @@ prompt() {   # prompt NAME: shot of the window during the second prompt
     sleep 0.25
   done
   xdotool keyup Return
-  sleep 0.5
-  shot "$WORK/$2.png"
+  for _ in $(seq 15); do
+    cp "$WORK/$2.png" "$WORK/before.png"
+    sleep 0.33
+    shot "$WORK/$2.png"
+    [ "$(compare -metric AE -extract 640x150+0+0 "$WORK/before.png" "$WORK/$2.png" null: 2>&1)" = 0 ] && break
+  done
   pass "$2: window \"64k\""
 }
 prompt "$NORMAL" normal
