@@ -56,6 +56,15 @@ std::string timeline_constants() {
             std::string guard = plays(scene_from(i), scene_to(i));
             s += "#define PLAYS_" + upper(stem(act_one[i].piece)) + " " + guard.substr(4, guard.size() - 5) + "\n";
         }
+    // The seconds in which a scene fades in: the only programs that blend two
+    // scenes.
+    std::string fades;
+    for (int i = 0; i < act_one_scenes; ++i)
+        if (act_one[i].piece && act_one[i].fades_in) {
+            std::string guard = plays(scene_from(i), scene_start(i));
+            fades += (fades.empty() ? "" : " || ") + guard.substr(4, guard.size() - 5);
+        }
+    s += "#define PLAYS_FADE (" + (fades.empty() ? std::string("0") : fades) + ")\n";
     s += "const float SCENE_START[" + std::to_string(act_one_scenes + 1) + "] = float[" +
          std::to_string(act_one_scenes + 1) + "](";
     for (int i = 0; i < act_one_scenes; ++i) s += num(scene_start(i)) + ", ";

@@ -25,19 +25,27 @@ void main() {
     // The last second of a scene from the torus backdrop on blends into the
     // next one, which is only evaluated while its weight is above 0. One
     // loop, never unrolled, so the current and the incoming scene share one
-    // call site. The cards' programs have neither the blend nor a finish.
+    // call site; only the programs of a fade second have it (llvmpipe runs a
+    // scene inside a loop at a seventh to a third more cost): in the others the
+    // scene can only fade into the paper, as the last two do. The cards'
+    // programs have neither the blend nor a finish.
     vec3 col = vec3(0.0);
     if (H < 2.0) {
 #if PLAYS_CARDS && !PLAYS_TORUS_BACKDROP
         col = act_one_scene(cur, uv, fc, t);
 #else
-        vec3 target = vec3(0.0);
         float a = cur >= SCENE_TORUS_BACKDROP ? smoothstep(SCENE_START[cur + 1] - FADE, SCENE_START[cur + 1], t) : 0.0;
+#if PLAYS_FADE
+        vec3 target = vec3(0.0);
         int next = cur >= SCENE_FINALE ? FLAT_PAPER : cur + 1;
         for (int pass = ZERO; pass < (a > 0.0 ? 2 : 1); pass++) {
             vec3 c = act_one_scene(pass == 0 ? cur : next, uv, fc, t);
             if (pass == 0) col = c; else target = c;
         }
+#else
+        vec3 target = PAPER;
+        col = act_one_scene(cur, uv, fc, t);
+#endif
         if (a > 0.0) col = col + (target - col) * a;
 
         // Finishing pass: soft over paper, strong with a beat pulse elsewhere.
