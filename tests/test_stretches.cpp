@@ -1,7 +1,8 @@
 // One program per stretch of the show: the stretch table against the
-// director's timeline, the same pixels from each stretch's program as from
-// the whole scene text, the window's relay of three contexts through a run
-// with jumps, and a broken piece reported once.
+// director's timeline, the same pixels from each stretch's programs as from
+// the whole scene text (act one's picture drawn smaller too), the window's
+// relay of three contexts through a run with jumps, and a broken piece
+// reported once.
 #include "frames.h"
 
 #include <algorithm>
@@ -127,6 +128,26 @@ TEST(Stretches, SamePixelsAsTheWholeText) {
         if (t >= 0.0f) {
             EXPECT_TRUE(same_frames(t));
         }
+}
+
+// Drawn smaller, act one's picture comes from its stretch's program built
+// without the HUD: the same pixels as the whole text's program, which leaves
+// the HUD out by its uniform, in every act-one stretch and the fades into the
+// paper. The epilogue's stretches have no such program.
+TEST(Stretches, PictureWithoutTheHudIsTheWholeTextsPicture) {
+    Offscreen& o = shared_offscreen();
+    offscreen_resize(o, W, H);
+    std::vector<float> times;
+    for (int i = 0; i < stretch_count; ++i) {
+        EXPECT_EQ(o.show.scenes[i].picture.program != 0, stretch_has_hud(i)) << "stretch " << i;
+        if (stretch_has_hud(i)) times.push_back(stretch_middles()[i]);
+    }
+    for (float b : scene_boundaries)
+        if (b > 8.0f) times.push_back(b - 0.5f);
+    for (float t : times)
+        EXPECT_TRUE(identical(offscreen_render_scaled(o, t, beat_pulse(t), 3),
+                              offscreen_render_scaled(whole_text(), t, beat_pulse(t), 3)))
+            << " at show time " << t << " (stretch " << stretch_at(t) << ")";
 }
 
 // The stretches whose programs the relay holds, once its thread has done

@@ -40,8 +40,8 @@ int rowSlot(vec2 fc, float xs, float ys, float w, float h, int n) {
 // left (0 left edge, 0.5 centred, 1 right edge); a lit pixel moves col
 // towards colour c by the opacity a. A slot outside the row has glyph 0,
 // and charPixel's bounds are the row's band: no branch, which llvmpipe
-// would run for every pixel anyway. Statement macros: use them as a whole
-// statement.
+// would run for every pixel anyway (`(fc)[0]`, since `.x` would be the
+// parameter x). Statement macros: use them as a whole statement.
 #define TEXT_ROW(col, S, fc, x, ax, ys, w, h, c, a) { int s_[] = S; float xs_ = (x) - (ax) * float(s_.length()) * (w); int i_ = int(((fc)[0] - xs_) / (w)), g_ = 0; for (int k_ = 0; k_ < s_.length(); k_++) if (k_ == i_) g_ = s_[k_]; col += ((c) - col) * ((a) * charPixel(fc, xs_ + float(i_) * (w), ys, w, h, g_)); }
 // The usual row: centred in the window, cell width 0.8 h, opaque.
 #define TEXT_CENTRED(col, S, fc, ys, h, c) TEXT_ROW(col, S, fc, 0.5 * R.x, 0.5, ys, 0.8 * (h), h, c, 1.0)
