@@ -77,9 +77,8 @@ static GLuint link_program(const GlApi& gl, GLuint a, GLuint b) {
 // alone) into p.
 static bool build_scene_pass(ShowGl& s, int i, int with_hud, ScenePass& p) {
     const GlApi& gl = s.gl;
-    // The #define lines that keep stretch i's pieces.
     char prelude[64];
-    std::snprintf(prelude, sizeof prelude, stretch_prelude_format, stretch_starts[i], stretch_last(i), with_hud);
+    stretch_prelude(prelude, i, with_hud);
     bool ok = true;
     GLuint fs = build_shader(gl, GL_FRAGMENT_SHADER, s.scene_text, 4096, "SHADER COMPILE ERROR:\n%s\n", &ok,
                              s.build == SceneBuild::whole ? nullptr : prelude, !s.scene_ok, &s);

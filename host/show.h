@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <sys/time.h>
 
 #include "timeline.h"
@@ -32,8 +33,13 @@ inline constexpr int stretch_count = static_cast<int>(stretch_starts.size());
 inline constexpr char stretch_prelude_format[] = "#define T0 %d\n#define T1 %d\n#define WITH_HUD %d\n";
 inline constexpr int stretch_prelude_lines = 3;
 constexpr int stretch_last(int i) { return i + 1 < stretch_count ? stretch_starts[i + 1] : stretch_end; }
-// Whether stretch i plays a part of act one, which has the HUD.
+// Whether stretch i plays a part of act one, which has the HUD: it has the
+// second program too.
 constexpr bool stretch_has_hud(int i) { return stretch_starts[i] < epilogue_start; }
+// The prelude of stretch i's program with the HUD or (with_hud 0) without.
+inline void stretch_prelude(char (&out)[64], int i, int with_hud) {
+    std::snprintf(out, sizeof out, stretch_prelude_format, stretch_starts[i], stretch_last(i), with_hud);
+}
 
 // The stretch that draws show time t.
 int stretch_at(float t);

@@ -17,12 +17,14 @@ static std::string num(double v) {   // a GLSL float literal
     return s.find_first_of(".e") == std::string::npos ? s + ".0" : s;
 }
 
-// The guard of what plays from second a to b, by its length: most pieces
-// play three seconds, which packs better than each end's own digits.
-std::string plays(double a, double b) {
+// The condition that what plays from second a to b is in a program, by its
+// length: most pieces play three seconds, which packs better than each
+// end's own digits; and its guard.
+static std::string plays_condition(double a, double b) {
     int from = static_cast<int>(a), to = static_cast<int>(b + 0.999);
-    return "#if PLAYS_FOR(" + std::to_string(from) + ", " + std::to_string(to - from) + ")\n";
+    return "PLAYS_FOR(" + std::to_string(from) + ", " + std::to_string(to - from) + ")";
 }
+std::string plays(double a, double b) { return "#if " + plays_condition(a, b) + "\n"; }
 
 // s with every whole word w replaced by r.
 static std::string replace_word(std::string s, const std::string& w, const std::string& r) {
@@ -52,18 +54,15 @@ std::string timeline_constants() {
     s += "#define SHOW_END " + std::to_string(quit_second) + "\n";
     s += "// Each act-one piece is kept by the programs of the seconds it is on screen.\n";
     for (int i = 0; i < act_one_scenes; ++i)
-        if (act_one[i].piece) {
-            std::string guard = plays(scene_from(i), scene_to(i));
-            s += "#define PLAYS_" + upper(stem(act_one[i].piece)) + " " + guard.substr(4, guard.size() - 5) + "\n";
-        }
+        if (act_one[i].piece)
+            s += "#define PLAYS_" + upper(stem(act_one[i].piece)) + " " + plays_condition(scene_from(i), scene_to(i)) +
+                 "\n";
     // The seconds in which a scene fades in: the only programs that blend two
     // scenes.
     std::string fades;
     for (int i = 0; i < act_one_scenes; ++i)
-        if (act_one[i].piece && act_one[i].fades_in) {
-            std::string guard = plays(scene_from(i), scene_start(i));
-            fades += (fades.empty() ? "" : " || ") + guard.substr(4, guard.size() - 5);
-        }
+        if (act_one[i].piece && act_one[i].fades_in)
+            fades += (fades.empty() ? "" : " || ") + plays_condition(scene_from(i), scene_start(i));
     s += "#define PLAYS_FADE (" + (fades.empty() ? std::string("0") : fades) + ")\n";
     s += "const float SCENE_START[" + std::to_string(act_one_scenes + 1) + "] = float[" +
          std::to_string(act_one_scenes + 1) + "](";

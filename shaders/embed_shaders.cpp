@@ -57,10 +57,10 @@ static std::string first_compile_error(const std::string& text, const std::vecto
     size_t version_end = text.find('\n') + 1;
     std::vector<std::string> paths;
     for (int i = 0; i < stretch_count; ++i)
-        for (int with_hud = 1; with_hud >= (stretch_has_hud(i) ? 0 : 1); --with_hud) {
+        for (int with_hud : {1, 0}) {
+            if (!with_hud && !stretch_has_hud(i)) continue;
             char prelude[64];
-            std::snprintf(prelude, sizeof prelude, stretch_prelude_format, stretch_starts[i], stretch_last(i),
-                          with_hud);
+            stretch_prelude(prelude, i, with_hud);
             paths.push_back(std::string(dir) + "/" + std::to_string(i) + (with_hud ? "" : "-picture") + ".frag");
             std::ofstream(paths.back(), std::ios::binary) << text.substr(0, version_end) << prelude
                                                           << text.substr(version_end);

@@ -25,10 +25,10 @@ TEST(Release, MinifiedSceneTextPassesTheReferenceCompiler) {
     size_t body = text.find('\n') + 1;
     std::vector<std::pair<std::string, std::string>> programs = {{"whole text", text}};
     for (int i = 0; i < stretch_count; ++i)
-        for (int with_hud = 1; with_hud >= (stretch_has_hud(i) ? 0 : 1); --with_hud) {
+        for (int with_hud : {1, 0}) {
+            if (!with_hud && !stretch_has_hud(i)) continue;
             char prelude[64];
-            std::snprintf(prelude, sizeof prelude, stretch_prelude_format, stretch_starts[i], stretch_last(i),
-                          with_hud);
+            stretch_prelude(prelude, i, with_hud);
             programs.push_back({"stretch " + std::to_string(i) + (with_hud ? "" : " without the HUD"),
                                 text.substr(0, body) + prelude + text.substr(body)});
         }

@@ -137,10 +137,11 @@ TEST(Stretches, SamePixelsAsTheWholeText) {
 TEST(Stretches, PictureWithoutTheHudIsTheWholeTextsPicture) {
     Offscreen& o = shared_offscreen();
     offscreen_resize(o, W, H);
+    const std::vector<float> middles = stretch_middles();
     std::vector<float> times;
     for (int i = 0; i < stretch_count; ++i) {
         EXPECT_EQ(o.show.scenes[i].picture.program != 0, stretch_has_hud(i)) << "stretch " << i;
-        if (stretch_has_hud(i)) times.push_back(stretch_middles()[i]);
+        if (stretch_has_hud(i)) times.push_back(middles[i]);
     }
     for (float b : scene_boundaries)
         if (b > 8.0f) times.push_back(b - 0.5f);
